@@ -1,0 +1,7 @@
+#include "cli/Commands.h"
+
+int runVersionNameCommand(CommandContext &context)
+{
+    context.err << "quarn: version-name: not built yet\n";
+    return ExitUsage;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The few standard dialogs the program shows.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A plain message box with an OK button.
+    virtual void showMessage(const QString &text) = 0;
+    // A Yes/No question with a warning icon; true for Yes.
+    virtual bool askYesNo(const QString &text) = 0;
+    // A file-open dialog; empty when cancelled.
+    virtual QString chooseFile(const QString &title, const QString &startFolder, const QString &filter) = 0;
+    // A folder picker; empty when cancelled.
+    virtual QString chooseFolder(const QString &title, const QString &startFolder) = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QQueue>
+#include <QStringList>
+
+// Answers questions from queues filled by the test and records every text shown.
+class FakeDialogs final : public Dialogs
+{
+public:
+    QStringList shownTexts;        // messages and questions, in order
+    QQueue<bool> yesNoAnswers;     // empty queue: No
+    QQueue<QString> fileAnswers;   // empty queue: cancelled
+    QQueue<QString> folderAnswers; // empty queue: cancelled
+
+    void showMessage(const QString &text) override { shownTexts << text; }
+    bool askYesNo(const QString &text) override
+    {
+        shownTexts << text;
+        return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
+    }
+    QString chooseFile(const QString &title, const QString &, const QString &) override
+    {
+        shownTexts << title;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QString chooseFolder(const QString &title, const QString &) override
+    {
+        shownTexts << title;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Shell.h"
+
+#include <QList>
+#include <QMap>
+
+// Records every request so tests can compare exact files, parameter texts and folders.
+class FakeShell final : public Shell
+{
+public:
+    struct Call {
+        QString verb; // "open", "runas", "properties", "openwith", "copy", "delete"
+        QString file;
+        QString parameters;
+        QString workingFolder;
+        bool operator==(const Call &) const = default;
+    };
+
+    QList<Call> calls;
+    bool nextResult = true;                 // what the next requests report
+    QMap<QString, QString> associations;    // document extension (".pdf") -> program
+
+    bool open(const QString &file, const QString &parameters, const QString &workingFolder) override;
+    bool runAsAdministrator(const QString &file, const QString &parameters, const QString &workingFolder) override;
+    bool showProperties(const QString &file) override;
+    bool openWith(const QString &file) override;
+    QString findExecutable(const QString &document) override;
+    bool copyFiles(const QStringList &sources, const QString &targetFolder) override;
+    bool deleteFiles(const QStringList &files) override;
+    QIcon fileIcon(const QString &fileName, bool large) override;
+};

@@ -1,0 +1,27 @@
+#include "platform/HostBackends.h"
+
+#include <cstdio>
+
+namespace {
+
+// Until the window program installs its Qt dialogs, messages go to stderr and questions are
+// answered No: the command-line companion never waits for a person.
+class ConsoleDialogs final : public Dialogs
+{
+public:
+    void showMessage(const QString &text) override { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
+    bool askYesNo(const QString &text) override
+    {
+        showMessage(text);
+        return false;
+    }
+    QString chooseFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+};
+
+} // namespace
+
+std::unique_ptr<Dialogs> makeHostDialogs()
+{
+    return std::make_unique<ConsoleDialogs>();
+}

@@ -1,0 +1,62 @@
+#include "platform/HostBackends.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// The desktop clipboard; file lists travel as text/uri-list. Without a GUI application (the
+// command-line companion) the clipboard is empty and writes are dropped.
+class QtClipboard final : public Clipboard
+{
+public:
+    QString text() const override
+    {
+        QClipboard *c = clipboard();
+        return c ? c->text() : QString();
+    }
+    void setText(const QString &text) override
+    {
+        if (QClipboard *c = clipboard())
+            c->setText(text);
+    }
+    bool hasFiles() const override { return !files().isEmpty(); }
+    QStringList files() const override
+    {
+        QStringList result;
+        QClipboard *c = clipboard();
+        const QMimeData *data = c ? c->mimeData() : nullptr;
+        if (data && data->hasUrls())
+            for (const QUrl &url : data->urls())
+                if (url.isLocalFile())
+                    result << url.toLocalFile();
+        return result;
+    }
+    void setFiles(const QStringList &files) override
+    {
+        QClipboard *c = clipboard();
+        if (!c)
+            return;
+        auto *data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &f : files)
+            urls << QUrl::fromLocalFile(f);
+        data->setUrls(urls);
+        c->setMimeData(data);
+    }
+
+private:
+    static QClipboard *clipboard()
+    {
+        return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Clipboard> makeHostClipboard()
+{
+    return std::make_unique<QtClipboard>();
+}
