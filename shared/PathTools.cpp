@@ -1,0 +1,134 @@
+#include "shared/PathTools.h"
+
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+QChar separatorOf(PathStyle style)
+{
+    return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
+}
+
+// Characters that end a folder part: the separator, and in the Windows style the drive colon.
+bool endsFolderPart(QChar c, PathStyle style)
+{
+    return c == separatorOf(style) || (style == PathStyle::Windows && c == QLatin1Char(':'));
+}
+
+qsizetype lastFolderEnd(const QString &path, PathStyle style)
+{
+    for (qsizetype i = path.size() - 1; i >= 0; --i)
+        if (endsFolderPart(path.at(i), style))
+            return i;
+    return -1;
+}
+
+QString withoutTrailingSeparator(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+QString standardFolder(QStandardPaths::StandardLocation location)
+{
+    return withoutTrailingSeparator(QStandardPaths::writableLocation(location));
+}
+
+// Set only while one BrowseForFolderFrom call runs.
+QString pendingStartFolder;
+
+} // namespace
+
+QString AddBackslash(const QString &path, PathStyle style)
+{
+    if (path.isEmpty() || path.back() == separatorOf(style))
+        return path;
+    return path + separatorOf(style);
+}
+
+QString ExtractFilePath(const QString &path, PathStyle style)
+{
+    return path.left(lastFolderEnd(path, style) + 1);
+}
+
+QString ExtractFileName(const QString &path, PathStyle style)
+{
+    return path.mid(lastFolderEnd(path, style) + 1);
+}
+
+QString ChangeFileExt(const QString &path, const QString &extension, PathStyle style)
+{
+    const qsizetype nameStart = lastFolderEnd(path, style) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < nameStart)
+        return path + extension;
+    return path.left(dot) + extension;
+}
+
+QString GetProgramFolder()
+{
+    return AddBackslash(ExtractFilePath(Platform::current().folders().programFile()));
+}
+
+QString GetSpecialFolder(int csidl)
+{
+    const SpecialFolders &folders = Platform::current().folders();
+    switch (csidl) {
+    case Csidl::AppData:
+        return folders.appData();
+    case Csidl::Personal:
+        return folders.documents();
+    case Csidl::ProgramFiles:
+    case Csidl::ProgramFilesX86:
+        return folders.programFiles();
+    case Csidl::Desktop:
+        return standardFolder(QStandardPaths::DesktopLocation);
+    case Csidl::LocalAppData:
+        return standardFolder(QStandardPaths::GenericDataLocation);
+    case Csidl::Profile:
+        return withoutTrailingSeparator(QDir::homePath());
+    case Csidl::CommonDocuments:
+        return standardFolder(QStandardPaths::PublicShareLocation);
+    case Csidl::CommonAppData:
+        return QStringLiteral("/etc/xdg");
+    default:
+        return {};
+    }
+}
+
+QString GetDriveKind()
+{
+    return QStringLiteral("Fixed");
+}
+
+QString PickerStartFolder(const QString &startFolder, PathStyle style)
+{
+    QString folder = startFolder;
+    if (folder.size() > 3 && folder.back() == separatorOf(style))
+        folder.chop(1);
+    if (folder.size() == 2)
+        folder += separatorOf(style);
+    return folder;
+}
+
+void BrowseForFolder(int rootCsidl, const QString &title, QString &folder)
+{
+    const QString root = GetSpecialFolder(rootCsidl);
+    if (root.isEmpty())
+        return;
+    const QString start = pendingStartFolder.isEmpty() ? root : PickerStartFolder(pendingStartFolder);
+    const QString chosen = Platform::current().dialogs().chooseFolder(title, start);
+    if (!chosen.isEmpty())
+        folder = chosen;
+}
+
+void BrowseForFolderFrom(const QString &startFolder, int rootCsidl, const QString &title, QString &folder)
+{
+    pendingStartFolder = startFolder;
+    BrowseForFolder(rootCsidl, title, folder);
+    pendingStartFolder.clear();
+}
