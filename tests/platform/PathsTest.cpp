@@ -1,0 +1,77 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(Paths, DelimitersByStyle)
+{
+    EXPECT_EQ(pathDelim(PathStyle::Windows), QLatin1Char('\\'));
+    EXPECT_EQ(pathDelim(PathStyle::Unix), QLatin1Char('/'));
+    EXPECT_EQ(pathDelim(PathStyle::Host), PathDelim);
+    EXPECT_EQ(pathDelim(), QLatin1Char('/'));
+
+    const struct {
+        char c;
+        PathStyle style;
+        bool expected;
+    } cases[] = {
+        {'\\', PathStyle::Windows, true}, {'/', PathStyle::Windows, true}, {':', PathStyle::Windows, false},
+        {'\\', PathStyle::Unix, false},   {'/', PathStyle::Unix, true},    {'\\', PathStyle::Host, false},
+        {'/', PathStyle::Host, true},     {'a', PathStyle::Host, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isPathDelim(QLatin1Char(c.c), c.style), c.expected) << c.c << int(c.style);
+}
+
+TEST(Paths, FromWindowsPath)
+{
+    const struct {
+        const char *name;
+        const char *expected;
+    } cases[] = {
+        {R"(..\Lib\Tools.pas)", "../Lib/Tools.pas"},
+        {R"(\\server\share\x)", "//server/share/x"},
+        {R"(C:\Proj\App.dproj)", "C:/Proj/App.dproj"},
+        {"already/unix", "already/unix"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fromWindowsPath(QString::fromUtf8(c.name)), QString::fromUtf8(c.expected)) << c.name;
+}
+
+TEST(Paths, ResolvePathIgnoringCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("Proj/Lib")));
+    QFile unit(root + QStringLiteral("/Proj/Lib/Tools.pas"));
+    ASSERT_TRUE(unit.open(QIODevice::WriteOnly));
+    unit.close();
+
+    const struct {
+        QString path;
+        QString expected;
+    } cases[] = {
+        {root + "/Proj/Lib/Tools.pas", root + "/Proj/Lib/Tools.pas"}, // exact
+        {root + "/proj/LIB/tools.PAS", root + "/Proj/Lib/Tools.pas"},
+        {root + "/Proj/lib/", root + "/Proj/Lib/"},
+        {root + "/PROJ/Lib/../lib/Tools.pas", root + "/Proj/Lib/../Lib/Tools.pas"},
+        {root + "/proj/Missing/tools.pas", root + "/proj/Missing/tools.pas"}, // no match: unchanged
+        {root + "/proj/lib/tools.pas.bak", root + "/proj/lib/tools.pas.bak"},
+        {QString(), QString()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(resolvePathIgnoringCase(c.path), c.expected) << qPrintable(c.path);
+
+    // Relative to the current folder, and a Windows-written name.
+    const QString oldCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root));
+    EXPECT_EQ(resolvePathIgnoringCase(QStringLiteral("proj/lib/TOOLS.pas")), QStringLiteral("Proj/Lib/Tools.pas"));
+    EXPECT_EQ(localPathFromProjectFile(QStringLiteral(R"(PROJ\LIB\tools.pas)")), QStringLiteral("Proj/Lib/Tools.pas"));
+    EXPECT_EQ(localPathFromProjectFile(QStringLiteral(R"(.\Proj\x.pas)")), QStringLiteral("./Proj/x.pas"));
+    QDir::setCurrent(oldCurrent);
+}
