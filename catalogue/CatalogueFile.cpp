@@ -1,0 +1,229 @@
+#include "catalogue/CatalogueFile.h"
+
+#include "platform/AtomicFile.h"
+#include "shared/FileTools.h"
+#include "shared/PathTools.h"
+#include "shared/TextTrim.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QtEndian>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr qint64 BackupThreshold = 1024; // files up to this size are not backed up
+
+void appendInt32(QByteArray &out, qint32 value)
+{
+    char bytes[4];
+    qToLittleEndian<qint32>(value, bytes);
+    out.append(bytes, 4);
+}
+
+// Length in bytes, then the code units in UTF-16LE.
+void appendText(QByteArray &out, const QString &text)
+{
+    const qsizetype bytes = text.size() * 2;
+    appendInt32(out, qint32(bytes));
+    const qsizetype at = out.size();
+    out.resize(at + bytes);
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        std::memcpy(out.data() + at, text.constData(), size_t(bytes));
+    else
+        qToLittleEndian<char16_t>(text.utf16(), text.size(), out.data() + at);
+}
+
+// Walks the file image. Every read checks the bytes left, so nothing hostile can make it read past
+// the end or allocate more than the file holds.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &data)
+        : pos(reinterpret_cast<const uchar *>(data.constData())), end(pos + data.size())
+    {
+    }
+
+    qsizetype left() const { return end - pos; }
+
+    bool readInt32(qint32 &value)
+    {
+        if (left() < 4)
+            return false;
+        value = qFromLittleEndian<qint32>(pos);
+        pos += 4;
+        return true;
+    }
+
+    // A length-prefixed UTF-16LE text, handed over as a view (valid until the next read). An odd
+    // length reads that many bytes and ignores the last one, as integer division by 2 says; a
+    // negative length reads an empty text. False when the text runs past the end of the data.
+    bool readText(QStringView &text)
+    {
+        qint32 length = 0;
+        if (!readInt32(length))
+            return false;
+        if (length <= 0) {
+            text = QStringView();
+            return true;
+        }
+        if (length > left())
+            return false;
+        const qsizetype units = length / 2;
+        const uchar *start = pos;
+        pos += length;
+        // Aligned UTF-16LE on a little-endian machine is already what QStringView wants; otherwise
+        // the units are copied into a scratch buffer.
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && (reinterpret_cast<quintptr>(start) & 1) == 0) {
+            text = QStringView(reinterpret_cast<const char16_t *>(start), units);
+            return true;
+        }
+        scratch.resize(size_t(units));
+        for (qsizetype i = 0; i < units; ++i)
+            scratch[size_t(i)] = qFromLittleEndian<quint16>(start + 2 * i);
+        text = QStringView(scratch.data(), units);
+        return true;
+    }
+
+private:
+    const uchar *pos;
+    const uchar *end;
+    std::vector<char16_t> scratch;
+};
+
+QString trimmedCaption(QStringView caption)
+{
+    return TrimControls(caption.toString());
+}
+
+} // namespace
+
+QString CatalogueBackupPath(const QString &filePath)
+{
+    return ChangeFileExt(filePath, QStringLiteral(".bak"));
+}
+
+QByteArray CatalogueFileImage(const CatalogueTree &tree, RecordToText toText)
+{
+    QByteArray out;
+    out.reserve(4 + qsizetype(tree.count()) * 64);
+    appendInt32(out, 0);
+    qint32 written = 0;
+    tree.forEach([&](const CatalogueNode *node, int level) {
+        appendInt32(out, level);
+        appendInt32(out, node->imageIndex());
+        appendInt32(out, node->isExpanded() ? 1 : 0);
+        if (const TDataInfo *info = node->data()) {
+            appendInt32(out, qint32(info->StoredFlag ? info->StoredFlag : 1));
+            appendText(out, toText(info));
+        } else {
+            appendInt32(out, 0);
+        }
+        appendText(out, node->text());
+        ++written;
+    });
+    qToLittleEndian<qint32>(written, out.data());
+    return out;
+}
+
+bool SaveTreeToFile(const CatalogueTree &tree, const QString &filePath, RecordToText toText)
+{
+    const QByteArray image = CatalogueFileImage(tree, toText);
+    const QFileInfo target(filePath);
+    if (target.isFile() && target.size() > BackupThreshold)
+        CopyFileKeepAttributes(filePath, CatalogueBackupPath(filePath));
+    return writeFileAtomically(filePath, image);
+}
+
+CatalogueLoadResult LoadTreeFromFile(CatalogueTree &tree, const QString &filePath, TextToRecord toRecord)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return CatalogueLoadResult{};
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return CatalogueLoadResult{};
+    return LoadTreeFromData(tree, data, toRecord);
+}
+
+CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data, TextToRecord toRecord)
+{
+    CatalogueLoadResult result;
+    result.fileRead = true;
+    Reader reader(data);
+    if (!reader.readInt32(result.declaredCount) || result.declaredCount <= 0)
+        return result;
+
+    const CatalogueTree::SortMode sortMode = tree.sortMode();
+    tree.setSortMode(CatalogueTree::SortMode::None);
+    tree.clear();
+
+    qint32 previousLevel = 0;     // P: the file's level of the last placed node
+    CatalogueNode *current = nullptr; // Q
+    int currentDepth = 0;         // the real level of Q, so the climb below needs no walk to the root
+    for (qint32 i = 0; i < result.declaredCount; ++i) {
+        qint32 level = 0, imageIndex = 0, expanded = 0, flag = 0;
+        if (!reader.readInt32(level) || !reader.readInt32(imageIndex) || !reader.readInt32(expanded)
+            || !reader.readInt32(flag)) {
+            result.truncated = true;
+            break;
+        }
+        // A negative level never comes from a saved tree; it is taken as a top-level node.
+        if (level < 0)
+            level = 0;
+
+        bool complete = true;
+        std::unique_ptr<TDataInfo> record;
+        QStringView text;
+        if (flag != 0) {
+            complete = reader.readText(text);
+            if (complete) {
+                record = toRecord(text);
+                if (record)
+                    record->StoredFlag = quint32(flag);
+            }
+        }
+        QString caption;
+        if (complete) {
+            complete = reader.readText(text);
+            if (complete)
+                caption = trimmedCaption(text);
+        }
+
+        // Placement by level: equal -> next sibling of Q, deeper (by any amount) -> last child of
+        // Q, shallower -> climb from Q until the real level is not above the file's level.
+        CatalogueNode *node;
+        if (level == previousLevel) {
+            node = tree.addSibling(current, caption, imageIndex);
+        } else if (level > previousLevel) {
+            node = tree.addChild(current, caption, imageIndex);
+            if (current)
+                ++currentDepth;
+        } else {
+            while (current && level < previousLevel) {
+                current = current->parent();
+                currentDepth = current ? currentDepth - 1 : 0;
+                previousLevel = currentDepth;
+            }
+            node = tree.addSibling(current, caption, imageIndex);
+        }
+        if (!current)
+            currentDepth = 0;
+        current = node;
+        node->setData(std::move(record));
+        node->setExpanded(expanded == 1);
+        previousLevel = level;
+        ++result.recordsRead;
+
+        if (!complete) {
+            // A text that runs past the end: the node keeps an empty text and the reading stops.
+            result.truncated = true;
+            break;
+        }
+    }
+    tree.setSortMode(sortMode);
+    return result;
+}
