@@ -1,15 +1,23 @@
 #include "shared/FileTools.h"
 
+#include "platform/Platform.h"
+#include "shared/FormatSettings.h"
+#include "shared/PathTools.h"
+#include "shared/TextTrim.h"
+#include "shared/ToolsUnit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cmath>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 bool copyData(QFile &from, QFile &to)
 {
@@ -27,7 +35,130 @@ bool copyData(QFile &from, QFile &to)
     }
 }
 
+// The first entry matching a path that may hold wildcards in its file-name part.
+QFileInfo firstMatch(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(path)));
+    const QString name = info.fileName();
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+        return info.exists() ? info : QFileInfo();
+    const QDir folder(info.absolutePath());
+    const QFileInfoList matches =
+        folder.entryInfoList({name}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return matches.isEmpty() ? QFileInfo() : matches.first();
+}
+
+// ShellExecute takes a file name in quotes as the name itself.
+QString withoutEnclosingQuotes(const QString &file)
+{
+    if (file.size() >= 2 && file.startsWith(QLatin1Char('"')) && file.endsWith(QLatin1Char('"')))
+        return file.mid(1, file.size() - 2);
+    return file;
+}
+
+constexpr qsizetype ParameterLimit = 255;
+
 } // namespace
+
+qint64 GetFileSizeOf(const QString &path)
+{
+    const QFileInfo match = firstMatch(path);
+    if (!match.exists())
+        return -1;
+    return match.isDir() ? 0 : match.size();
+}
+
+QDateTime GetFileDate(const QString &path)
+{
+    const QFileInfo match = firstMatch(path);
+    return match.exists() ? match.lastModified() : QDateTime::currentDateTime();
+}
+
+QString FormatFileSize(qint64 size)
+{
+    constexpr qint64 G = 1073741824;
+    constexpr qint64 M = 1048576;
+    const TFormatSettings &fs = ProgramFormat();
+    if (size > G) {
+        // The terabyte test looks at the gigabytes as shown, rounded to two places.
+        const double gigabytes = QString::asprintf("%.2f", double(size) / G).toDouble();
+        if (gigabytes > 1000)
+            return FormatFixed(gigabytes / 1024, 2, fs) + QStringLiteral(" TB");
+        return FormatFixed(double(size) / G, 2, fs) + QStringLiteral(" GB");
+    }
+    if (size > M)
+        return FormatFixed(double(size) / M, 2, fs) + QStringLiteral(" MB");
+    if (size < 1024) {
+        const QString text = FormatFixed(double(size) / 1024, 2, fs) + QStringLiteral(" kb");
+        // A file of a few bytes is not shown as empty.
+        if (size > 0 && text == FormatFixed(0, 2, fs) + QStringLiteral(" kb"))
+            return FormatFixed(0.01, 2, fs) + QStringLiteral(" kb");
+        return text;
+    }
+    // Halves go to the even neighbour, as the default rounding mode does.
+    return QStringLiteral("%1 kb").arg(qint64(std::nearbyint(double(size) / 1024)));
+}
+
+QString GetExecutableFor(const QString &document)
+{
+    return Platform::current().shell().findExecutable(document);
+}
+
+FileAndParameters SplitFileCommand(const QString &command)
+{
+    FileAndParameters split;
+    if (command.isEmpty())
+        return split;
+    const QChar quote = QLatin1Char('"');
+    if (command.startsWith(quote)) {
+        const qsizetype close = command.indexOf(quote, 1);
+        if (close < 0) {
+            split.file = command;
+        } else {
+            split.file = command.left(close + 1);
+            split.parameters = TrimControls(command.mid(close + 1, ParameterLimit));
+            if (!split.parameters.contains(quote))
+                split.parameters = quote + split.parameters + quote;
+        }
+    } else if (const qsizetype firstQuote = command.indexOf(quote); firstQuote >= 0) {
+        split.parameters = command.mid(firstQuote, ParameterLimit);
+        split.file = TrimControls(command.left(firstQuote));
+    } else {
+        split.file = command;
+    }
+    if (split.parameters.isEmpty())
+        split.file.remove(quote);
+    return split;
+}
+
+void OpenFileByType(const QString &command)
+{
+    const FileAndParameters split = SplitFileCommand(command);
+    if (split.file.isEmpty() && split.parameters.isEmpty())
+        return;
+    Platform &platform = Platform::current();
+    if (!platform.shell().open(withoutEnclosingQuotes(split.file), split.parameters, QString()))
+        platform.dialogs().showMessage(QStringLiteral("Konnte Datei \r\r") + split.file +
+                                       QStringLiteral("\r\r nicht öffnen, Dateityp unbekannt!"));
+}
+
+void OpenHelpTopic(const QString &topic)
+{
+    const QString parameters =
+        QLatin1Char('"') + toolsUnit().HelpFileName + QStringLiteral("\" \"") + topic + QLatin1Char('"');
+    Platform::current().shell().open(GetProgramFolder() + QStringLiteral("Pagewise.exe"), parameters, QString());
+}
+
+bool GetClipboardFiles(QStringList &list)
+{
+    const Clipboard &clipboard = Platform::current().clipboard();
+    if (!clipboard.hasFiles())
+        return false;
+    list << clipboard.files();
+    return !list.isEmpty();
+}
 
 bool CopyFileKeepAttributes(const QString &source, const QString &target)
 {
@@ -47,8 +178,8 @@ bool CopyFileKeepAttributes(const QString &source, const QString &target)
     if (!in.open(QIODevice::ReadOnly))
         return false;
 
-    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-                       + QStringLiteral(".XXXXXX"));
+    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
+                       QStringLiteral(".XXXXXX"));
     if (!out.open())
         return false;
     if (!copyData(in, out) || !out.flush() || ::fsync(out.handle()) != 0)

@@ -5,7 +5,8 @@
 #include <QString>
 
 // Special folders by their Windows CSIDL numbers, as the program names them.
-namespace Csidl {
+namespace Csidl
+{
 inline constexpr int Desktop = 0x00;
 inline constexpr int Personal = 0x05; // the user's documents
 inline constexpr int AppData = 0x1A;

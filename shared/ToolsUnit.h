@@ -13,9 +13,14 @@ struct ToolsUnitValues {
     QString SettingsFolder;   // folder of the settings file, with trailing separator
     QString OSName;           // GetOSName()
     QString HelpFileName;     // help file of the current language; set by the program start
+
+    // The menu font of the screen.
+    QString MenuFontName = QStringLiteral("Arial");
+    int MenuFontSize = 9; // points
 };
 
 ToolsUnitValues &toolsUnit();
 
-// Settles the values above from the current Platform's folders and program file.
+// Settles the values above, and the format settings (FormatSettings.h), from the current Platform's
+// folders and program file. The settings folder is created when it is missing.
 void startToolsUnit();

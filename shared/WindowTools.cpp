@@ -2,7 +2,8 @@
 
 #include "platform/Platform.h"
 
-namespace {
+namespace
+{
 
 // Window texts are read into buffers of this many characters.
 constexpr qsizetype WindowTextLimit = 78;
@@ -20,8 +21,7 @@ WindowHandle findWindow(const QString &className, const QString &titlePart, bool
         const QString title = window.title.left(WindowTextLimit);
         if (title.isEmpty())
             continue;
-        if (!className.isEmpty()
-            && window.className.left(WindowTextLimit).compare(className, Qt::CaseInsensitive) != 0)
+        if (!className.isEmpty() && window.className.left(WindowTextLimit).compare(className, Qt::CaseInsensitive) != 0)
             continue;
         if (title.toLower().contains(wantedTitle))
             return window.handle;

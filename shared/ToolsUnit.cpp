@@ -1,0 +1,72 @@
+#include "shared/ToolsUnit.h"
+
+#include "platform/IniFile.h"
+#include "platform/Platform.h"
+#include "shared/FormatSettings.h"
+#include "shared/PathTools.h"
+#include "shared/SystemInfo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+
+QString withoutTrailingSeparator(QString path)
+{
+    while (path.size() > 1 && path.endsWith(PathDelim))
+        path.chop(1);
+    return path;
+}
+
+// A portable installation keeps its INI beside the program; a copy made on Windows may spell the
+// extension in any case.
+QString existingIgnoringCase(const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    if (dir.exists(name))
+        return dir.filePath(name);
+    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    return {};
+}
+
+} // namespace
+
+ToolsUnitValues &toolsUnit()
+{
+    static ToolsUnitValues values;
+    return values;
+}
+
+void startToolsUnit()
+{
+    ToolsUnitValues &values = toolsUnit();
+    values = ToolsUnitValues();
+    InitFormatSettings();
+
+    const QString programFile = Platform::current().folders().programFile();
+    const QString iniName = ChangeFileExt(ExtractFileName(programFile), QStringLiteral(".INI"));
+    values.SettingsFileName = ChangeFileExt(programFile, QStringLiteral(".INI"));
+    values.AppDataFolder = withoutTrailingSeparator(GetSpecialFolder(Csidl::AppData));
+    values.DocumentsFolder = withoutTrailingSeparator(GetSpecialFolder(Csidl::Personal));
+
+    values.DriveKind = GetDriveKind();
+    const QString besideProgram = existingIgnoringCase(GetProgramFolder(), iniName);
+    if (!besideProgram.isEmpty() &&
+        IniFile(besideProgram).readBool(QStringLiteral("Optionen"), QStringLiteral("MobileModus"), false))
+        values.DriveKind = QStringLiteral("Mobile");
+
+    if (values.DriveKind != QLatin1String("Mobile")) {
+        const QString folder = AddBackslash(values.AppDataFolder) + QStringLiteral("orvane");
+        values.SettingsFileName = AddBackslash(folder) + iniName;
+        QDir().mkpath(folder);
+        values.SettingsFolder = AddBackslash(folder);
+    } else {
+        if (!besideProgram.isEmpty())
+            values.SettingsFileName = besideProgram;
+        values.SettingsFolder = GetProgramFolder();
+    }
+    values.OSName = GetOSName();
+}

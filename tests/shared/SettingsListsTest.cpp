@@ -1,0 +1,80 @@
+#include "shared/SettingsLists.h"
+
+#include "platform/IniFile.h"
+#include "platform/fakes/FakePlatform.h"
+#include "shared/ToolsUnit.h"
+
+#include "Printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace
+{
+
+class SettingsLists : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    QString previous = toolsUnit().SettingsFileName;
+
+    void SetUp() override { toolsUnit().SettingsFileName = dir.filePath(QStringLiteral("quarn-manager.INI")); }
+    void TearDown() override { toolsUnit().SettingsFileName = previous; }
+};
+
+} // namespace
+
+TEST_F(SettingsLists, SaveKeepsTheFirst26LinesAndReplacesTheSection)
+{
+    IniFile(toolsUnit().SettingsFileName)
+        .writeString(QStringLiteral("SearchList"), QStringLiteral("Stale"), QStringLiteral("x"));
+    QStringList lines;
+    for (int n = 1; n <= 40; ++n)
+        lines << QStringLiteral("line %1").arg(n);
+
+    ASSERT_TRUE(SaveListToSettings(lines, QStringLiteral("SearchList")));
+
+    const IniFile settings(toolsUnit().SettingsFileName);
+    QStringList expectedKeys;
+    for (int n = 1; n <= 26; ++n)
+        expectedKeys << QStringLiteral("Item%1").arg(n);
+    EXPECT_EQ(settings.keys(QStringLiteral("SearchList")), expectedKeys);
+    EXPECT_EQ(settings.readString(QStringLiteral("SearchList"), QStringLiteral("Item26"), {}),
+              QStringLiteral("line 26"));
+
+    QStringList loaded{QStringLiteral("old")};
+    LoadListFromSettings(loaded, QStringLiteral("searchlist"));
+    EXPECT_EQ(loaded, lines.mid(0, 26));
+}
+
+TEST_F(SettingsLists, LoadStopsAtTheFirstEmptyLine)
+{
+    ASSERT_TRUE(SaveListToSettings({QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d")},
+                                   QStringLiteral("List")));
+    QStringList loaded;
+    LoadListFromSettings(loaded, QStringLiteral("List"));
+    EXPECT_EQ(loaded, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+
+    LoadListFromSettings(loaded, QStringLiteral("NoSuchSection"));
+    EXPECT_TRUE(loaded.isEmpty());
+}
+
+TEST(ReadRegString, ReadsAValueOfAnExistingKeyOnly)
+{
+    QTemporaryDir dir;
+    FakePlatform fake(dir.path());
+    const QString key = QStringLiteral("Software\\Embarcadero\\BDS\\23.0\\Globals");
+    fake.registry().setString(RegistryRoot::CurrentUser, key, QStringLiteral("DefaultProjectsDirectory"),
+                              QStringLiteral("C:\\Users\\me\\Projects"));
+
+    QString value = QStringLiteral("unchanged");
+    EXPECT_FALSE(ReadRegString(QStringLiteral("Software\\Nowhere"), QStringLiteral("x"), value));
+    EXPECT_EQ(value, QStringLiteral("unchanged"));
+    EXPECT_FALSE(ReadRegString(key, QStringLiteral("DefaultProjectsDirectory"), value, RegistryRoot::LocalMachine));
+
+    EXPECT_TRUE(ReadRegString(key, QStringLiteral("DefaultProjectsDirectory"), value));
+    EXPECT_EQ(value, QStringLiteral("C:\\Users\\me\\Projects"));
+    EXPECT_TRUE(ReadRegString(key, QStringLiteral("Missing"), value));
+    EXPECT_EQ(value, QString());
+}

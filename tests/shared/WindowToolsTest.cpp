@@ -1,0 +1,74 @@
+#include "shared/WindowTools.h"
+
+#include "platform/fakes/FakePlatform.h"
+
+#include "Printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace
+{
+
+class WindowTools : public ::testing::Test
+{
+protected:
+    QTemporaryDir dir;
+    FakePlatform fake{dir.path()};
+
+    void SetUp() override
+    {
+        const QString longTitle = QString(78, QLatin1Char('x')) + QStringLiteral("Beyond the limit");
+        fake.windows().windows = {
+            {1, QStringLiteral("Hidden QuarnPlugIn Slave"), QStringLiteral("TMainform"), false, {}},
+            {2, QString(), QStringLiteral("TMainform"), true, {}},
+            {3, longTitle, QStringLiteral("TAppBuilder"), true, {}},
+            {4, QStringLiteral("QuarnPlugIn Slave - Delphi 12"), QStringLiteral("TMAINFORM"), true, {}},
+            {5, QStringLiteral("Delphi 12 - Project1"), QStringLiteral("TAppBuilder"), true, {}},
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(WindowTools, FindVisibleWindowMatchesClassAndTitlePartIgnoringCase)
+{
+    EXPECT_EQ(FindVisibleWindow(QStringLiteral("TMainform"), QStringLiteral("quarnplugin slave")), 4u);
+    EXPECT_EQ(FindVisibleWindow(QString(), QStringLiteral("DELPHI 12")), 4u); // any class, first in Z order
+    EXPECT_EQ(FindVisibleWindow(QStringLiteral("tappbuilder"), QStringLiteral("delphi 12")), 5u);
+    EXPECT_EQ(FindVisibleWindow(QStringLiteral("TAppBuilder"), QStringLiteral("Beyond")), 0u); // past 78 characters
+    EXPECT_EQ(FindVisibleWindow(QStringLiteral("TMainform"), QString()), 0u);
+    EXPECT_EQ(FindVisibleWindow(QStringLiteral("TOther"), QStringLiteral("Delphi")), 0u);
+}
+
+TEST_F(WindowTools, FindWindowByTitleAlsoFindsHiddenWindows)
+{
+    EXPECT_EQ(FindWindowByTitle(QStringLiteral("TMainform"), QStringLiteral("QuarnPlugIn Slave")), 1u);
+    EXPECT_EQ(FindWindowByTitle(QString(), QString()), 0u);
+}
+
+TEST_F(WindowTools, PostTextMessagePassesTheTextAsAnAtom)
+{
+    EXPECT_TRUE(PostTextMessage(4, 7024, 9999, QStringLiteral("/work/Project1.dproj")));
+    ASSERT_EQ(fake.windows().posted.size(), 1);
+    const FakeWindowSystem::PostedMessage sent = fake.windows().posted.first();
+    EXPECT_EQ(sent.window, 4u);
+    EXPECT_EQ(sent.message, 7024u);
+    EXPECT_EQ(sent.wParam, 9999u);
+    EXPECT_EQ(fake.windows().atomText(sent.lParam), QStringLiteral("/work/Project1.dproj"));
+}
+
+TEST_F(WindowTools, PostTextMessageBroadcastsAndLeavesLongTextsOut)
+{
+    EXPECT_FALSE(PostTextMessage(0, 7024, 9999, QString()));
+    EXPECT_TRUE(PostTextMessage(5, 0x11B70, 0x10001, QString(256, QLatin1Char('a'))));
+    ASSERT_EQ(fake.windows().posted.size(), 2);
+    EXPECT_EQ(fake.windows().posted.at(0).window, 0u);
+    EXPECT_EQ(fake.windows().posted.at(0).lParam, 0);
+    // Message and wParam are 16-bit numbers; a text too long for an atom travels as 0.
+    EXPECT_EQ(fake.windows().posted.at(1).message, 0x1B70u);
+    EXPECT_EQ(fake.windows().posted.at(1).wParam, 1u);
+    EXPECT_EQ(fake.windows().posted.at(1).lParam, 0);
+    EXPECT_TRUE(fake.windows().atoms.isEmpty());
+}
