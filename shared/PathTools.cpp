@@ -8,15 +8,10 @@
 namespace
 {
 
-QChar separatorOf(PathStyle style)
-{
-    return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
-}
-
 // Characters that end a folder part: the separator, and in the Windows style the drive colon.
 bool endsFolderPart(QChar c, PathStyle style)
 {
-    return c == separatorOf(style) || (style == PathStyle::Windows && c == QLatin1Char(':'));
+    return c == pathDelim(style) || (style == PathStyle::Windows && c == QLatin1Char(':'));
 }
 
 qsizetype lastFolderEnd(const QString &path, PathStyle style)
@@ -46,9 +41,9 @@ QString pendingStartFolder;
 
 QString AddBackslash(const QString &path, PathStyle style)
 {
-    if (path.isEmpty() || path.back() == separatorOf(style))
+    if (path.isEmpty() || path.back() == pathDelim(style))
         return path;
-    return path + separatorOf(style);
+    return path + pathDelim(style);
 }
 
 QString ExtractFilePath(const QString &path, PathStyle style)
@@ -109,10 +104,10 @@ QString GetDriveKind()
 QString PickerStartFolder(const QString &startFolder, PathStyle style)
 {
     QString folder = startFolder;
-    if (folder.size() > 3 && folder.back() == separatorOf(style))
+    if (folder.size() > 3 && folder.back() == pathDelim(style))
         folder.chop(1);
     if (folder.size() == 2)
-        folder += separatorOf(style);
+        folder += pathDelim(style);
     return folder;
 }
 
