@@ -47,6 +47,9 @@ public:
     {
     }
 
+    // True when the last text read is a view into the data, not into the scratch buffer.
+    bool lastTextInData() const { return !lastInScratch; }
+
     qsizetype left() const { return end - pos; }
 
     bool readInt32(qint32 &value)
@@ -77,10 +80,12 @@ public:
         pos += length;
         // Aligned UTF-16LE on a little-endian machine is already what QStringView wants; otherwise
         // the units are copied into a scratch buffer.
+        lastInScratch = false;
         if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && (reinterpret_cast<quintptr>(start) & 1) == 0) {
             text = QStringView(reinterpret_cast<const char16_t *>(start), units);
             return true;
         }
+        lastInScratch = true;
         scratch.resize(size_t(units));
         for (qsizetype i = 0; i < units; ++i)
             scratch[size_t(i)] = qFromLittleEndian<quint16>(start + 2 * i);
@@ -92,6 +97,7 @@ private:
     const uchar *pos;
     const uchar *end;
     std::vector<char16_t> scratch;
+    bool lastInScratch = false;
 };
 
 QString trimmedCaption(QStringView caption)
@@ -153,7 +159,10 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
 {
     CatalogueLoadResult result;
     result.fileRead = true;
-    Reader reader(data);
+    // Records may keep references into the image; an image that does not own its bytes
+    // (QByteArray::fromRawData) is copied first, so those references cannot outlive the bytes.
+    const QByteArray storage = const_cast<QByteArray &>(data).data_ptr().isMutable() ? data : QByteArray(data.constData(), data.size());
+    Reader reader(storage);
     if (!reader.readInt32(result.declaredCount) || result.declaredCount <= 0)
         return result;
 
@@ -181,7 +190,7 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
         if (flag != 0) {
             complete = reader.readText(text);
             if (complete) {
-                record = toRecord(text);
+                record = toRecord(text, reader.lastTextInData() ? &storage : nullptr);
                 if (record)
                     record->StoredFlag = quint32(flag);
             }

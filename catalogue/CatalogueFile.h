@@ -15,7 +15,9 @@
 // caption length in bytes, caption in UTF-16LE. Every number is 32 bits.
 
 using RecordToText = QString (*)(const TDataInfo *);
-using TextToRecord = std::unique_ptr<TDataInfo> (*)(QStringView);
+// A text-to-record converter gets the record text and the file image it lies in (null when the text
+// is a copy); a record may keep a reference to the image instead of copying parts of the text.
+using TextToRecord = std::unique_ptr<TDataInfo> (*)(QStringView, const QByteArray *);
 
 // What a load found.
 struct CatalogueLoadResult {

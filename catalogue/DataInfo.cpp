@@ -11,27 +11,16 @@ bool isTrimmed(QChar c)
 
 const QLatin1StringView CrLf("\r\n");
 
+// Most entries name one of a few IDEs and frameworks; reusing the text of the previous record
+// spares an allocation per field when a large catalogue is loaded.
+QString sharedText(QStringView text, QString &previous)
+{
+    if (previous != text)
+        previous = text.toString();
+    return previous;
+}
+
 } // namespace
-
-TDataInfo::TDataInfo(const TDataInfo &other)
-    : ProjFile(other.ProjFile), DevVersion(other.DevVersion), Info(other.Info), FrameWork(other.FrameWork),
-      TI(other.TI ? std::make_unique<EntryPicture>(*other.TI) : nullptr), StoredFlag(other.StoredFlag)
-{
-}
-
-TDataInfo &TDataInfo::operator=(const TDataInfo &other)
-{
-    if (this != &other) {
-        TDataInfo copy(other);
-        ProjFile = std::move(copy.ProjFile);
-        DevVersion = std::move(copy.DevVersion);
-        Info = std::move(copy.Info);
-        FrameWork = std::move(copy.FrameWork);
-        TI = std::move(copy.TI);
-        StoredFlag = copy.StoredFlag;
-    }
-    return *this;
-}
 
 QString TDataInfo::NoteToInfo(const QString &note)
 {
@@ -51,7 +40,7 @@ QString DataInfoToText(const TDataInfo *info)
 {
     if (!info)
         return QString();
-    const QString picture = ImageToText(info->TI.get());
+    const QString picture = ImageToText(info->TI);
     QString text;
     text.reserve(info->ProjFile.size() + info->DevVersion.size() + info->FrameWork.size() + info->Info.size()
                  + picture.size() + 4);
@@ -69,7 +58,7 @@ QString DataInfoToText(const TDataInfo *info)
     return text;
 }
 
-std::unique_ptr<TDataInfo> TextToDataInfo(QStringView text)
+std::unique_ptr<TDataInfo> TextToDataInfo(QStringView text, const QByteArray *storage)
 {
     qsizetype from = 0;
     qsizetype to = text.size();
@@ -80,36 +69,52 @@ std::unique_ptr<TDataInfo> TextToDataInfo(QStringView text)
     if (from == to)
         return nullptr;
 
-    QString *fields[4];
+    static QString previousDevVersion, previousFrameWork;
     auto info = std::make_unique<TDataInfo>();
-    fields[0] = &info->ProjFile;
-    fields[1] = &info->DevVersion;
-    fields[2] = &info->FrameWork;
-    fields[3] = &info->Info;
     qsizetype start = from;
-    for (QString *field : fields) {
-        const qsizetype separator = text.indexOf(RecordFieldSeparator, start);
-        if (separator < 0 || separator >= to) {
-            *field = text.sliced(start, to - start).toString();
-            return info;
+    for (int field = 0; field < 4; ++field) {
+        qsizetype separator = text.indexOf(RecordFieldSeparator, start);
+        const bool last = separator < 0 || separator >= to;
+        if (last)
+            separator = to;
+        const QStringView value = text.sliced(start, separator - start);
+        switch (field) {
+        case 0:
+            info->ProjFile = value.toString();
+            break;
+        case 1:
+            info->DevVersion = sharedText(value, previousDevVersion);
+            break;
+        case 2:
+            info->FrameWork = sharedText(value, previousFrameWork);
+            break;
+        default:
+            info->Info = value.toString();
         }
-        *field = text.sliced(start, separator - start).toString();
+        if (last)
+            return info;
         start = separator + 1;
     }
     // The fifth field runs to the end; it is not empty, or the trimming would have removed the
     // separator before it. It is kept untrimmed at the end, as it stood in the file.
-    info->TI = std::make_unique<EntryPicture>(EntryPicture::fromText(text.sliced(start).toString()));
+    const QStringView picture = text.sliced(start);
+    const auto *first = reinterpret_cast<const char *>(picture.data());
+    if (storage && first >= storage->constData()
+        && first + picture.size() * 2 <= storage->constData() + storage->size())
+        info->TI = EntryPicture::fromStoredText(picture, *storage);
+    else
+        info->TI = EntryPicture::fromText(picture.toString());
     return info;
 }
 
-QString ImageToText(const EntryPicture *picture)
+QString ImageToText(const std::optional<EntryPicture> &picture)
 {
     return picture ? picture->text() : QString();
 }
 
-std::unique_ptr<EntryPicture> TextToImage(const QString &text)
+std::optional<EntryPicture> TextToImage(const QString &text)
 {
     if (TrimControls(text).isEmpty())
-        return nullptr;
-    return std::make_unique<EntryPicture>(EntryPicture::fromText(text));
+        return std::nullopt;
+    return EntryPicture::fromText(text);
 }

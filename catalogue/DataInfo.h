@@ -6,20 +6,17 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 
 // The record of a catalogue entry (and of a project group heading).
 class TDataInfo
 {
 public:
-    TDataInfo() = default;
-    TDataInfo(const TDataInfo &other);
-    TDataInfo &operator=(const TDataInfo &other);
-
     QString ProjFile;   // full path of the project file
     QString DevVersion; // name of the IDE chosen for the entry
     QString Info;       // the user's note; its line breaks are stored as U+0002
     QString FrameWork;  // "VCL", "FMX" or "LCL"
-    std::unique_ptr<EntryPicture> TI; // the entry's picture; set for kind 3 only
+    std::optional<EntryPicture> TI; // the entry's picture; set for kind 3 only
 
     // The non-zero word that stood before the record in the catalogue file. The Windows program
     // writes a memory address there; keeping it lets an unchanged catalogue be written back byte
@@ -52,13 +49,18 @@ QString DataInfoToText(const TDataInfo *info);
 // the trimming at the start stops at the first U+0001: an empty ProjFile stays an empty first field
 // instead of letting the other fields move up by one. The picture text is kept as it stood, with
 // what followed it (the CR LF after "end"), so it can be written back unchanged.
-std::unique_ptr<TDataInfo> TextToDataInfo(QStringView text);
+// When `storage` is given and holds the text, the picture refers to it instead of copying its text.
+std::unique_ptr<TDataInfo> TextToDataInfo(QStringView text, const QByteArray *storage);
+inline std::unique_ptr<TDataInfo> TextToDataInfo(QStringView text)
+{
+    return TextToDataInfo(text, nullptr);
+}
 inline std::unique_ptr<TDataInfo> TextToDataInfo(const QString &text)
 {
-    return TextToDataInfo(QStringView(text));
+    return TextToDataInfo(QStringView(text), nullptr);
 }
 
 // The picture text of an image; empty for none.
-QString ImageToText(const EntryPicture *picture);
-// A picture holding the text (decoded on first use); null when the text is empty after trimming.
-std::unique_ptr<EntryPicture> TextToImage(const QString &text);
+QString ImageToText(const std::optional<EntryPicture> &picture);
+// A picture holding the text (decoded on first use); none when the text is empty after trimming.
+std::optional<EntryPicture> TextToImage(const QString &text);

@@ -38,6 +38,8 @@ bool headerFits(const char *format, const QByteArray &data)
 
 struct EntryPicture::State {
     QString text;
+    QByteArray storage; // holds storedText
+    QStringView storedText;
     bool textKnown = false;
     bool textRead = false;
     QString className;
@@ -50,6 +52,15 @@ EntryPicture EntryPicture::fromText(const QString &pictureText)
 {
     auto state = std::make_shared<State>();
     state->text = pictureText;
+    state->textKnown = true;
+    return EntryPicture(std::move(state));
+}
+
+EntryPicture EntryPicture::fromStoredText(QStringView pictureText, const QByteArray &storage)
+{
+    auto state = std::make_shared<State>();
+    state->storage = storage;
+    state->storedText = pictureText;
     state->textKnown = true;
     return EntryPicture(std::move(state));
 }
@@ -79,7 +90,7 @@ QString EntryPicture::text() const
             state->text = PictureTextFromData(PictureDataFromGraphic(state->className, state->graphicData));
         state->textKnown = true;
     }
-    return state->text;
+    return state->storedText.isEmpty() ? state->text : state->storedText.toString();
 }
 
 void EntryPicture::readText() const
@@ -88,7 +99,8 @@ void EntryPicture::readText() const
         return;
     state->textRead = true;
     QByteArray pictureData;
-    if (PictureDataFromText(state->text, pictureData))
+    const QStringView text = state->storedText.isEmpty() ? QStringView(state->text) : state->storedText;
+    if (PictureDataFromText(text, pictureData))
         GraphicFromPictureData(pictureData, state->className, state->graphicData);
 }
 

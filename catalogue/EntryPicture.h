@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringView>
 
 #include <memory>
 
@@ -21,6 +22,9 @@ public:
 
     // Keeps `pictureText` as it is; nothing is decoded yet.
     static EntryPicture fromText(const QString &pictureText);
+    // The same for a text that lies inside `storage` (a catalogue file image): the picture keeps a
+    // reference to the storage instead of a copy of the text, which keeps loading fast.
+    static EntryPicture fromStoredText(QStringView pictureText, const QByteArray &storage);
     // A graphic of the given class ("TPngImage": PNG file, "TIcon": ICO file, "TBitmap": BMP file).
     static EntryPicture fromGraphic(const QString &className, const QByteArray &graphicData);
     // The picture of a new entry: `image` stretched to 32 x 32 over white, stored as a 24-bit PNG.
