@@ -26,7 +26,8 @@ QString fromWindowsPath(const QString &name)
     return path;
 }
 
-namespace {
+namespace
+{
 
 // The entry of `folder` named `name` ignoring case; empty when there is none. Sorted, so the
 // choice among names that differ only in case is always the same.

@@ -13,10 +13,10 @@ TEST(CommandLine, SplitsAsTheWindowsRuntime)
         {R"(a\\b d"e f"g h)", {R"(a\\b)", "de fg", "h"}},
         {R"(a\\\"b c d)", {R"(a\"b)", "c", "d"}},
         {R"(a\\\\"b c" d e)", {R"(a\\b c)", "d", "e"}},
-        {R"(a"b"" c d)", {R"(ab" c d)"}},     // "" inside quotes is a quote, quoting goes on
-        {R"("" x)", {"", "x"}},               // empty argument
+        {R"(a"b"" c d)", {R"(ab" c d)"}}, // "" inside quotes is a quote, quoting goes on
+        {R"("" x)", {"", "x"}},           // empty argument
         {R"(x "")", {"x", ""}},
-        {R"(a""b)", {"ab"}},                  // quotes open and close outside a quoted run
+        {R"(a""b)", {"ab"}},                                      // quotes open and close outside a quoted run
         {R"("C:\Program Files\" x)", {R"(C:\Program Files" x)"}}, // \" is a literal quote
         {R"("C:\Dir\\" x)", {R"(C:\Dir\)", "x"}},
         {R"(C:\Dir\ x)", {R"(C:\Dir\)", "x"}}, // backslashes before a blank stay literal
