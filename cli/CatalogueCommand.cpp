@@ -1,7 +1,194 @@
+// quarn catalogue show FILE      the catalogue tree in file order (text, or JSON with --json)
+// quarn catalogue copy IN OUT    loads IN and saves it to OUT as the program does (with its backup)
+#include "catalogue/CatalogueFile.h"
 #include "cli/Commands.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const char *kindName(qint32 imageIndex)
+{
+    switch (imageIndex) {
+    case NodeKind::MainHeading:
+        return "main heading";
+    case NodeKind::SubHeading:
+        return "sub-heading";
+    case NodeKind::Entry:
+        return "entry";
+    case NodeKind::EntryWithPicture:
+        return "entry with picture";
+    default:
+        return "unknown kind";
+    }
+}
+
+QString jsonString(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+void writeJsonRecord(QTextStream &out, const TDataInfo *info)
+{
+    if (!info) {
+        out << "null";
+        return;
+    }
+    out << "{\"ProjFile\": " << jsonString(info->ProjFile) << ", \"DevVersion\": " << jsonString(info->DevVersion)
+        << ", \"FrameWork\": " << jsonString(info->FrameWork) << ", \"Info\": " << jsonString(info->note())
+        << ", \"picture\": ";
+    if (info->hasPicture()) {
+        const QImage image = info->TI->image();
+        out << "{\"class\": " << jsonString(info->TI->graphicClass()) << ", \"width\": " << image.width()
+            << ", \"height\": " << image.height() << "}";
+    } else {
+        out << "null";
+    }
+    out << "}";
+}
+
+// {"nodes": [NODE, ...]}. Written while walking the tree, not recursively, so a deep tree from a
+// hostile file cannot exhaust the stack.
+void writeJsonTree(QTextStream &out, const CatalogueTree &tree)
+{
+    out << "{\"nodes\": [";
+    int openLevels = 0; // node objects still open because their children follow
+    bool firstInArray = true;
+    tree.forEach([&](const CatalogueNode *node, int level) {
+        while (openLevels > level) {
+            --openLevels;
+            out << "\n" << QString(openLevels * 2 + 2, QLatin1Char(' ')) << "]}";
+            firstInArray = false;
+        }
+        out << (firstInArray ? "\n" : ",\n") << QString(level * 2 + 2, QLatin1Char(' '))
+            << "{\"text\": " << jsonString(node->text()) << ", \"image\": " << node->imageIndex()
+            << ", \"expanded\": " << (node->isExpanded() ? "true" : "false") << ", \"record\": ";
+        writeJsonRecord(out, node->data());
+        if (node->hasChildren()) {
+            out << ", \"children\": [";
+            ++openLevels;
+            firstInArray = true;
+        } else {
+            out << ", \"children\": []}";
+            firstInArray = false;
+        }
+    });
+    while (openLevels > 0) {
+        --openLevels;
+        out << "\n" << QString(openLevels * 2 + 2, QLatin1Char(' ')) << "]}";
+    }
+    out << (tree.isEmpty() ? "]}\n" : "\n]}\n");
+}
+
+void writeTextTree(QTextStream &out, const CatalogueTree &tree)
+{
+    tree.forEach([&](const CatalogueNode *node, int level) {
+        const QString indent(level * 2, QLatin1Char(' '));
+        out << indent << node->text() << "  (" << kindName(node->imageIndex());
+        if (node->imageIndex() > NodeKind::EntryWithPicture || node->imageIndex() < 0)
+            out << " " << node->imageIndex();
+        if (node->isExpanded())
+            out << ", expanded";
+        out << ")\n";
+        const TDataInfo *info = node->data();
+        if (!info)
+            return;
+        const QString fieldIndent = indent + QStringLiteral("    ");
+        out << fieldIndent << "ProjFile:   " << info->ProjFile << "\n";
+        out << fieldIndent << "DevVersion: " << info->DevVersion << "\n";
+        out << fieldIndent << "FrameWork:  " << info->FrameWork << "\n";
+        if (!info->Info.isEmpty()) {
+            const QStringList lines = info->Info.split(StoredLineBreak);
+            out << fieldIndent << "Info:       " << lines.join(QLatin1Char('\n') + fieldIndent + QString(12, ' '))
+                << "\n";
+        }
+        if (info->hasPicture()) {
+            const QImage image = info->TI->image();
+            out << fieldIndent << "Picture:    " << info->TI->graphicClass() << " " << image.width() << " x "
+                << image.height() << "\n";
+        } else if (info->TI) {
+            out << fieldIndent << "Picture:    (cannot be read)\n";
+        }
+    });
+}
+
+// Loads a catalogue file; false (with a message) when it is missing or unreadable.
+bool loadCatalogue(CommandContext &context, const QString &path, CatalogueTree &tree)
+{
+    const QFileInfo info(path);
+    CatalogueLoadResult result;
+    if (info.isFile())
+        result = LoadTreeFromFile(tree, path);
+    if (!result.fileRead) {
+        context.err << "quarn: catalogue: cannot read " << path
+                    << (info.exists() ? "" : ": no such file") << "\n";
+        return false;
+    }
+    if (result.truncated)
+        context.err << "quarn: catalogue: " << path << " ends after " << result.recordsRead << " of "
+                    << result.declaredCount << " records\n";
+    return true;
+}
+
+int usage(CommandContext &context)
+{
+    context.err << "usage: quarn [--json] catalogue show FILE | quarn catalogue copy IN OUT\n";
+    return ExitUsage;
+}
+
+} // namespace
 
 int runCatalogueCommand(CommandContext &context)
 {
-    context.err << "quarn: catalogue: not built yet\n";
-    return ExitUsage;
+    const QStringList &args = context.args;
+    if (args.size() == 2 && args[0] == QLatin1String("show")) {
+        CatalogueTree tree;
+        if (!loadCatalogue(context, args[1], tree))
+            return ExitFileError;
+        if (context.json) {
+            writeJsonTree(context.out, tree);
+        } else {
+            writeTextTree(context.out, tree);
+        }
+        return ExitOk;
+    }
+    if (args.size() == 3 && args[0] == QLatin1String("copy")) {
+        CatalogueTree tree;
+        if (!loadCatalogue(context, args[1], tree))
+            return ExitFileError;
+        if (!SaveTreeToFile(tree, args[2])) {
+            context.err << "quarn: catalogue: cannot write " << args[2] << "\n";
+            return ExitFileError;
+        }
+        return ExitOk;
+    }
+    return usage(context);
 }
