@@ -71,20 +71,34 @@ int RegistryHive::find(QStringView path) const
 
 int RegistryHive::createKey(QStringView path)
 {
+    // Files list a key's subkeys one after another, so most parts repeat the path before.
     int key = 0;
+    std::size_t depth = 0;
+    bool onLastPath = true;
     forEachPart(path, [&](QStringView part) {
-        const int existing = child(key, part, foldBuffer);
-        if (existing >= 0) {
-            key = existing;
+        foldInto(part, foldBuffer);
+        if (onLastPath && depth < lastPath.size() && lastPath[depth].folded == foldBuffer) {
+            key = lastPath[depth++].key;
             return true;
         }
-        const int created = int(keys.size());
-        keys.push_back(Key{part.toString(), key, {}, {}});
-        keys[key].children.push_back(created);
-        childIndex.insert(ChildName{key, foldBuffer}, created);
-        key = created;
+        if (onLastPath) {
+            lastPath.resize(depth);
+            onLastPath = false;
+        }
+        int next = childIndex.value(ChildName{key, foldBuffer}, -1);
+        if (next < 0) {
+            next = int(keys.size());
+            keys.push_back(Key{part.toString(), key, {}, {}});
+            keys[key].children.push_back(next);
+            childIndex.insert(ChildName{key, foldBuffer}, next);
+        }
+        key = next;
+        lastPath.push_back({foldBuffer, key});
+        ++depth;
         return true;
     });
+    if (onLastPath)
+        lastPath.resize(depth);
     return key;
 }
 
@@ -95,6 +109,7 @@ void RegistryHive::deleteKey(QStringView path)
         return;
     Key &parent = keys[keys[key].parent];
     parent.children.erase(std::remove(parent.children.begin(), parent.children.end(), key), parent.children.end());
+    lastPath.clear();
     foldInto(keys[key].name, foldBuffer);
     childIndex.remove(ChildName{keys[key].parent, foldBuffer});
 }

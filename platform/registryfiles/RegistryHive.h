@@ -84,4 +84,9 @@ private:
     std::deque<Key> keys; // keys[0] is the root; a deleted key stays here, unreachable
     QHash<ChildName, int> childIndex;
     QString foldBuffer;
+    struct PathPart {
+        QString folded;
+        int key;
+    };
+    std::vector<PathPart> lastPath; // the parts of the key created last, to skip their look-ups
 };
