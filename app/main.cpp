@@ -1,6 +1,13 @@
+#include "app/DarkStyle.h"
+#include "app/DataUnit.h"
 #include "app/MainForm.h"
+#include "app/ProgramValues.h"
+#include "app/Settings.h"
+#include "app/SettingsKeys.h"
+#include "app/StartUp.h"
 #include "platform/Platform.h"
 #include "platform/widgets/QtDialogs.h"
+#include "shared/ToolsUnit.h"
 
 #include <QApplication>
 
@@ -8,7 +15,24 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Platform::current().setDialogs(makeQtDialogs());
+    startToolsUnit();
+    startDataUnit();
 
+    const CommandLine commandLine = parseCommandLine(QApplication::arguments());
+    program().SlaveMode = commandLine.slaveMode();
+    toolsUnit().HelpFileName = helpFileNameFor(QString());
+
+    // A normal start while an IDE add-in's instance runs hands its argument over and ends.
+    if (!program().SlaveMode && handOffToSlaveInstance(commandLine))
+        return 0;
+
+    if (readSetting(SettingsKeys::UseDarkDesign))
+        applyCarbonStyle();
+    QApplication::setApplicationDisplayName(applicationTitle(commandLine));
+    // The help file follows the exact setting; the main window's language reads it with "DE" as default.
+    toolsUnit().HelpFileName = helpFileNameFor(ReadSettingString("Optionen", "Language", QString()));
+
+    settleMainWindowValues(commandLine);
     TMainForm mainForm;
     mainForm.show();
     return app.exec();

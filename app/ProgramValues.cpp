@@ -1,0 +1,7 @@
+#include "app/ProgramValues.h"
+
+ProgramValues &program()
+{
+    static ProgramValues values;
+    return values;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Values that every part of the program reads: the mode, the language, the IDE the catalogue is
+// kept for and the data folder. Settled once at start-up; see DataUnit.h and StartUp.h.
+// The settings file's path and the help file live with the tools unit (shared/ToolsUnit.h).
+struct ProgramValues {
+    bool SlaveMode = false;
+    QString CallerIDE;
+    QString CurrentIDE = QStringLiteral("Delphi 12 Athens");
+    qint32 CallerWindow = 0;
+    QString UILanguage = QStringLiteral("DE");
+    bool EnglishIDE = false;
+    bool StopAfterExec = false;
+    bool DarkAppTheme = false;
+    QString CatalogueFileName = QStringLiteral("WPProjekte.dat");
+    QString DataPath;
+
+    bool english() const { return UILanguage == QLatin1String("EN"); }
+};
+
+ProgramValues &program();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// The catalogue core's keys of the settings file, each with its section and default, in one place.
+struct BoolSetting {
+    const char *section;
+    const char *key;
+    bool defaultValue;
+};
+struct IntegerSetting {
+    const char *section;
+    const char *key;
+    int defaultValue;
+};
+struct TextSetting {
+    const char *section;
+    const char *key;
+    const char *defaultValue;
+};
+
+namespace SettingsKeys {
+inline constexpr BoolSetting UseDarkDesign{"Optionen", "UseDarkDesign", true};
+inline constexpr TextSetting Language{"Optionen", "Language", "DE"};
+inline constexpr TextSetting MyProgDatapath{"Optionen", "MyProgDatapath", ""};
+inline constexpr BoolSetting EnglishDelphiIDE{"Optionen", "EnglishDelphiIDE", false};
+inline constexpr IntegerSetting DoubleClickOpenProjIn{"Optionen", "DoubleClickOpenProjIn", 0};
+inline constexpr BoolSetting StopAfterExec{"Optionen", "StopAfterExec", false};
+inline constexpr IntegerSetting UsedProjectColumns{"Optionen", "UsedProjectColumns", 5};
+inline constexpr TextSetting FileMan{"Optionen", "FileMan", ""};
+inline constexpr TextSetting LastSelectedProjNodeText{"Optionen", "LastSelectedProjNodeText", ""};
+inline constexpr TextSetting LastSelectedTV{"Optionen", "LastSelectedTV", ""};
+inline constexpr IntegerSetting DetailsWidth{"Optionen", "DetailsWidth", 380}; // the designed panel width
+inline constexpr TextSetting LastUsedProject{"Optionen", "LastUsedProject", ""};
+inline constexpr TextSetting Programlocation{"PlugInSettings", "Programlocation", ""};
+inline constexpr BoolSetting MobileModus{"Optionen", "MobileModus", false};
+} // namespace SettingsKeys
+
+bool readSetting(const BoolSetting &setting);
+int readSetting(const IntegerSetting &setting);
+QString readSetting(const TextSetting &setting);
+bool writeSetting(const BoolSetting &setting, bool value);
+bool writeSetting(const IntegerSetting &setting, int value);
+bool writeSetting(const TextSetting &setting, const QString &value);
