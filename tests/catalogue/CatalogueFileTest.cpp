@@ -166,16 +166,20 @@ TEST_F(CatalogueFileTest, PlacesNodesByLevel)
         {{0, 5, 5, 4}, "A[BC]D"},
         {{2, 1}, "AB"},           // no node to climb to: top level
         {{-3, 1, -1}, "A[B]C"},   // a negative level counts as 0
+        {{-1, -1, 0}, "ABC"},
         {{0, 1, 1, 1}, "A[BCD]"},
     };
     for (const auto &c : cases) {
         std::vector<Record> records;
+        // Expanded words 0, 1, 2, ...: only 1 means expanded.
         for (size_t i = 0; i < c.levels.size(); ++i)
-            records.push_back({c.levels[i], 0, 0, 0, {}, QString(QChar('A' + int(i)))});
+            records.push_back({c.levels[i], 0, qint32(i), 0, {}, QString(QChar('A' + int(i)))});
         CatalogueTree tree;
         LoadTreeFromData(tree, write(records));
         EXPECT_EQ(shape(tree), QLatin1String(c.shape)) << c.shape;
         EXPECT_EQ(tree.count(), int(c.levels.size()));
+        for (const CatalogueNode *node : tree.nodes())
+            EXPECT_EQ(node->isExpanded(), node->text() == QLatin1String("B")) << c.shape;
     }
 }
 
