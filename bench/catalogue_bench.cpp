@@ -15,7 +15,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int TotalNodes = 100000;
 constexpr int Rounds = 7;

@@ -13,7 +13,8 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr qint64 BackupThreshold = 1024; // files up to this size are not backed up
 
@@ -161,7 +162,8 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
     result.fileRead = true;
     // Records may keep references into the image; an image that does not own its bytes
     // (QByteArray::fromRawData) is copied first, so those references cannot outlive the bytes.
-    const QByteArray storage = const_cast<QByteArray &>(data).data_ptr().isMutable() ? data : QByteArray(data.constData(), data.size());
+    const QByteArray storage =
+        const_cast<QByteArray &>(data).data_ptr().isMutable() ? data : QByteArray(data.constData(), data.size());
     Reader reader(storage);
     if (!reader.readInt32(result.declaredCount) || result.declaredCount <= 0)
         return result;
@@ -170,13 +172,13 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
     tree.setSortMode(CatalogueTree::SortMode::None);
     tree.clear();
 
-    qint32 previousLevel = 0;     // P: the file's level of the last placed node
+    qint32 previousLevel = 0;         // P: the file's level of the last placed node
     CatalogueNode *current = nullptr; // Q
-    int currentDepth = 0;         // the real level of Q, so the climb below needs no walk to the root
+    int currentDepth = 0;             // the real level of Q, so the climb below needs no walk to the root
     for (qint32 i = 0; i < result.declaredCount; ++i) {
         qint32 level = 0, imageIndex = 0, expanded = 0, flag = 0;
-        if (!reader.readInt32(level) || !reader.readInt32(imageIndex) || !reader.readInt32(expanded)
-            || !reader.readInt32(flag)) {
+        if (!reader.readInt32(level) || !reader.readInt32(imageIndex) || !reader.readInt32(expanded) ||
+            !reader.readInt32(flag)) {
             result.truncated = true;
             break;
         }
@@ -223,6 +225,8 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
             currentDepth = 0;
         current = node;
         node->setData(std::move(record));
+        // Only 1 means expanded. The flag stays with the node, so no separate list of nodes to
+        // expand after the load is needed: the view expands them when it shows the tree.
         node->setExpanded(expanded == 1);
         previousLevel = level;
         ++result.recordsRead;

@@ -21,10 +21,10 @@ using TextToRecord = std::unique_ptr<TDataInfo> (*)(QStringView, const QByteArra
 
 // What a load found.
 struct CatalogueLoadResult {
-    bool fileRead = false;     // false: missing or unreadable file; the tree was not touched
-    qint32 declaredCount = 0;  // N as it stands in the file
-    int recordsRead = 0;       // records placed in the tree
-    bool truncated = false;    // the data ended before N records were read
+    bool fileRead = false;    // false: missing or unreadable file; the tree was not touched
+    qint32 declaredCount = 0; // N as it stands in the file
+    int recordsRead = 0;      // records placed in the tree
+    bool truncated = false;   // the data ended before N records were read
 };
 
 // The catalogue file image of a tree.

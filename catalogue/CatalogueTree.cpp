@@ -210,9 +210,8 @@ void CatalogueTree::setSortMode(SortMode mode)
     while (!pending.empty()) {
         CatalogueNode *container = pending.back();
         pending.pop_back();
-        std::stable_sort(container->children.begin(), container->children.end(), [&](const auto &a, const auto &b) {
-            return collator.compare(a->nodeText, b->nodeText) < 0;
-        });
+        std::stable_sort(container->children.begin(), container->children.end(),
+                         [&](const auto &a, const auto &b) { return collator.compare(a->nodeText, b->nodeText) < 0; });
         renumber(container, 0);
         for (const auto &c : container->children)
             pending.push_back(c.get());

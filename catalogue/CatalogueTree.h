@@ -10,7 +10,8 @@
 class CatalogueTree;
 
 // Node kinds of the project lists, given by the image index.
-namespace NodeKind {
+namespace NodeKind
+{
 inline constexpr qint32 MainHeading = 0;
 inline constexpr qint32 SubHeading = 1;
 inline constexpr qint32 Entry = 2;

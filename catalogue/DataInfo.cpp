@@ -2,7 +2,8 @@
 
 #include "shared/TextTrim.h"
 
-namespace {
+namespace
+{
 
 bool isTrimmed(QChar c)
 {
@@ -42,8 +43,8 @@ QString DataInfoToText(const TDataInfo *info)
         return QString();
     const QString picture = ImageToText(info->TI);
     QString text;
-    text.reserve(info->ProjFile.size() + info->DevVersion.size() + info->FrameWork.size() + info->Info.size()
-                 + picture.size() + 4);
+    text.reserve(info->ProjFile.size() + info->DevVersion.size() + info->FrameWork.size() + info->Info.size() +
+                 picture.size() + 4);
     text += info->ProjFile;
     text += RecordFieldSeparator;
     text += info->DevVersion;
@@ -99,8 +100,8 @@ std::unique_ptr<TDataInfo> TextToDataInfo(QStringView text, const QByteArray *st
     // separator before it. It is kept untrimmed at the end, as it stood in the file.
     const QStringView picture = text.sliced(start);
     const auto *first = reinterpret_cast<const char *>(picture.data());
-    if (storage && first >= storage->constData()
-        && first + picture.size() * 2 <= storage->constData() + storage->size())
+    if (storage && first >= storage->constData() &&
+        first + picture.size() * 2 <= storage->constData() + storage->size())
         info->TI = EntryPicture::fromStoredText(picture, *storage);
     else
         info->TI = EntryPicture::fromText(picture.toString());

@@ -12,10 +12,10 @@
 class TDataInfo
 {
 public:
-    QString ProjFile;   // full path of the project file
-    QString DevVersion; // name of the IDE chosen for the entry
-    QString Info;       // the user's note; its line breaks are stored as U+0002
-    QString FrameWork;  // "VCL", "FMX" or "LCL"
+    QString ProjFile;               // full path of the project file
+    QString DevVersion;             // name of the IDE chosen for the entry
+    QString Info;                   // the user's note; its line breaks are stored as U+0002
+    QString FrameWork;              // "VCL", "FMX" or "LCL"
     std::optional<EntryPicture> TI; // the entry's picture; set for kind 3 only
 
     // The non-zero word that stood before the record in the catalogue file. The Windows program

@@ -6,7 +6,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
-namespace {
+namespace
+{
 
 const QLatin1StringView PngClass("TPngImage");
 const QLatin1StringView IconClass("TIcon");

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 const QChar PathSeparator = QLatin1Char('\\');
 
@@ -29,8 +30,8 @@ CatalogueNode *FindNodeByPath(const CatalogueTree &tree, const QString &path)
         const QString nodePath = NodePath(node);
         if (nodePath == path)
             return node;
-        const bool prefix = path.size() > nodePath.size() && path.startsWith(nodePath)
-                            && path.at(nodePath.size()) == PathSeparator;
+        const bool prefix =
+            path.size() > nodePath.size() && path.startsWith(nodePath) && path.at(nodePath.size()) == PathSeparator;
         if (prefix && node->hasChildren()) {
             node = node->firstChild();
             continue;

@@ -2,7 +2,8 @@
 
 #include <QtEndian>
 
-namespace {
+namespace
+{
 
 constexpr int BytesPerLine = 32; // 64 hex digits
 const QLatin1StringView PropertyName("Picture.Data");

@@ -7,7 +7,8 @@
 #include <csetjmp>
 #include <vector>
 
-namespace {
+namespace
+{
 
 void appendToBuffer(png_structp png, png_bytep data, png_size_t length)
 {

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 const QString OlderCatalogueFileName = QStringLiteral("WPProjekte.dat");
 

@@ -5,7 +5,8 @@
 
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 const char *kindName(qint32 imageIndex)
 {
@@ -148,8 +149,7 @@ bool loadCatalogue(CommandContext &context, const QString &path, CatalogueTree &
     if (info.isFile())
         result = LoadTreeFromFile(tree, path);
     if (!result.fileRead) {
-        context.err << "quarn: catalogue: cannot read " << path
-                    << (info.exists() ? "" : ": no such file") << "\n";
+        context.err << "quarn: catalogue: cannot read " << path << (info.exists() ? "" : ": no such file") << "\n";
         return false;
     }
     if (result.truncated)

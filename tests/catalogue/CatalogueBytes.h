@@ -12,7 +12,8 @@
 #include <optional>
 #include <vector>
 
-namespace catalogue_bytes {
+namespace catalogue_bytes
+{
 
 struct Record {
     qint32 level = 0;
@@ -24,8 +25,8 @@ struct Record {
 
     bool operator==(const Record &o) const
     {
-        return level == o.level && image == o.image && expanded == o.expanded && flag == o.flag
-               && record == o.record && caption == o.caption;
+        return level == o.level && image == o.image && expanded == o.expanded && flag == o.flag && record == o.record &&
+               caption == o.caption;
     }
 };
 

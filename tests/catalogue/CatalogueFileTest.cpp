@@ -15,7 +15,8 @@
 
 using namespace catalogue_bytes;
 
-namespace {
+namespace
+{
 
 const QChar Sep(0x0001);
 
@@ -161,13 +162,10 @@ TEST_F(CatalogueFileTest, PlacesNodesByLevel)
         const char *shape;
     } cases[] = {
         {{0, 2, 1}, "A[B]C"}, // the climb compares the file's level 1 with A's real level 0
-        {{0, 1, 2, 1, 0}, "A[B[C]D]E"},
-        {{0, 1, 2, 0}, "A[B[C]]D"},
-        {{0, 5, 5, 4}, "A[BC]D"},
-        {{2, 1}, "AB"},           // no node to climb to: top level
-        {{-3, 1, -1}, "A[B]C"},   // a negative level counts as 0
-        {{-1, -1, 0}, "ABC"},
-        {{0, 1, 1, 1}, "A[BCD]"},
+        {{0, 1, 2, 1, 0}, "A[B[C]D]E"}, {{0, 1, 2, 0}, "A[B[C]]D"},
+        {{0, 5, 5, 4}, "A[BC]D"},       {{2, 1}, "AB"}, // no node to climb to: top level
+        {{-3, 1, -1}, "A[B]C"},                         // a negative level counts as 0
+        {{-1, -1, 0}, "ABC"},           {{0, 1, 1, 1}, "A[BCD]"},
     };
     for (const auto &c : cases) {
         std::vector<Record> records;

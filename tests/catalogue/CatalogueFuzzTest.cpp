@@ -10,7 +10,8 @@
 
 using namespace catalogue_bytes;
 
-namespace {
+namespace
+{
 
 QByteArray seedFile()
 {
@@ -18,7 +19,8 @@ QByteArray seedFile()
     return write({
         {0, 0, 1, 0, {}, QStringLiteral("Aktuelle Projekte")},
         {1, 1, 1, 0, {}, QStringLiteral("VCL")},
-        {2, 3, 0, 0x1234, recordText({"C:\\A.dproj", "Delphi 12", "VCL", "n\x02m", windowsPictureText("TPngImage", png)}),
+        {2, 3, 0, 0x1234,
+         recordText({"C:\\A.dproj", "Delphi 12", "VCL", "n\x02m", windowsPictureText("TPngImage", png)}),
          QStringLiteral("A")},
         {3, 2, 0, 1, recordText({"C:\\B.dpr", "Delphi 7", "VCL", ""}), QStringLiteral("B")},
         {0, 0, 0, 0, {}, QStringLiteral("Archiv")},

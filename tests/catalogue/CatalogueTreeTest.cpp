@@ -7,7 +7,8 @@
 
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 QString shape(const CatalogueNode *first)
 {

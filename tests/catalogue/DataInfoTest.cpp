@@ -11,7 +11,8 @@
 
 using namespace catalogue_bytes;
 
-namespace {
+namespace
+{
 
 const QChar Sep(0x0001);
 
@@ -51,7 +52,7 @@ TEST(DataInfo, RecordTextFieldsAndOrder)
         {QStringLiteral("P"), "P", "", "", "", false},
         {recordText({"", "", "VCL", "x"}), "", "", "VCL", "x", false}, // empty leading fields stay in place
         {recordText({"P", "D", "F", "I", windowsPictureText("TPngImage", fixturePng())}), "P", "D", "F", "I", true},
-        {recordText({"P", "D", "F", "I", "  \r\n"}), "P", "D", "F", "I", false}, // blank picture text: none
+        {recordText({"P", "D", "F", "I", "  \r\n"}), "P", "D", "F", "I", false},   // blank picture text: none
         {recordText({"P", "D", "F", "I\x02", "x"}), "P", "D", "F", "I\x02", true}, // inner fields untrimmed
     };
     for (const auto &c : cases) {
@@ -221,7 +222,7 @@ TEST(PngWriter, NewPicturesAre32By32RgbPngs)
     const QImage image = picture.image();
     ASSERT_EQ(image.size(), QSize(32, 32));
     EXPECT_FALSE(image.hasAlphaChannel());
-    EXPECT_EQ(image.pixelColor(4, 16), QColor(0, 0, 255));     // stretched: left half blue
+    EXPECT_EQ(image.pixelColor(4, 16), QColor(0, 0, 255));      // stretched: left half blue
     EXPECT_EQ(image.pixelColor(28, 16), QColor(255, 255, 255)); // transparent right half over white
 
     EXPECT_FALSE(EntryPicture::fromNewImage(QImage()).hasGraphic());

@@ -12,7 +12,8 @@
 
 using namespace catalogue_bytes;
 
-namespace {
+namespace
+{
 
 struct QuarnRun {
     int exitCode = -1;
@@ -40,11 +41,13 @@ std::vector<Record> handWrittenCatalogue()
         {0, 0, 1, 0, {}, QStringLiteral("Aktuelle Projekte")},
         {1, 1, 1, 0, {}, QStringLiteral("VCL")},
         {2, 3, 0, 0x0481A2B0,
-         recordText({QStringLiteral("C:\\Work\\Billing.dproj"), QStringLiteral("Delphi 12 Athens"), QStringLiteral("VCL"),
-                     QStringLiteral("Zeile 1\x02Zeile \"2\""), windowsPictureText("TPngImage", png)}),
+         recordText({QStringLiteral("C:\\Work\\Billing.dproj"), QStringLiteral("Delphi 12 Athens"),
+                     QStringLiteral("VCL"), QStringLiteral("Zeile 1\x02Zeile \"2\""),
+                     windowsPictureText("TPngImage", png)}),
          QStringLiteral("Billing")},
         {3, 2, 0, 1,
-         recordText({QStringLiteral("C:\\Work\\Tool.dpr"), QStringLiteral("Delphi 7"), QStringLiteral("VCL"), QString()}),
+         recordText(
+             {QStringLiteral("C:\\Work\\Tool.dpr"), QStringLiteral("Delphi 7"), QStringLiteral("VCL"), QString()}),
          QStringLiteral("Tool")},
         {0, 0, 0, 0, {}, QStringLiteral("Archiv")},
     };
