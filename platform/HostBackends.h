@@ -8,4 +8,4 @@ std::unique_ptr<Shell> makeHostShell();
 std::unique_ptr<Dialogs> makeHostDialogs();
 std::unique_ptr<Clipboard> makeHostClipboard();
 std::unique_ptr<WindowSystem> makeHostWindowSystem();
-std::unique_ptr<SpecialFolders> makeHostFolders();
+std::unique_ptr<SystemFolders> makeHostFolders();

@@ -4,7 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 #include "platform/WindowSystem.h"
 
 #include <memory>
@@ -28,14 +28,14 @@ public:
     Dialogs &dialogs() const { return *dialogsService; }
     Clipboard &clipboard() const { return *clipboardService; }
     WindowSystem &windowSystem() const { return *windowSystemService; }
-    SpecialFolders &folders() const { return *foldersService; }
+    SystemFolders &folders() const { return *foldersService; }
 
     void setRegistry(std::unique_ptr<Registry> service) { registryService = std::move(service); }
     void setShell(std::unique_ptr<Shell> service) { shellService = std::move(service); }
     void setDialogs(std::unique_ptr<Dialogs> service) { dialogsService = std::move(service); }
     void setClipboard(std::unique_ptr<Clipboard> service) { clipboardService = std::move(service); }
     void setWindowSystem(std::unique_ptr<WindowSystem> service) { windowSystemService = std::move(service); }
-    void setFolders(std::unique_ptr<SpecialFolders> service) { foldersService = std::move(service); }
+    void setFolders(std::unique_ptr<SystemFolders> service) { foldersService = std::move(service); }
 
 private:
     std::unique_ptr<Registry> registryService;
@@ -43,5 +43,5 @@ private:
     std::unique_ptr<Dialogs> dialogsService;
     std::unique_ptr<Clipboard> clipboardService;
     std::unique_ptr<WindowSystem> windowSystemService;
-    std::unique_ptr<SpecialFolders> foldersService;
+    std::unique_ptr<SystemFolders> foldersService;
 };

@@ -72,7 +72,7 @@ QString GetProgramFolder()
 
 QString GetSpecialFolder(int csidl)
 {
-    const SpecialFolders &folders = Platform::current().folders();
+    const SystemFolders &folders = Platform::current().folders();
     switch (csidl) {
     case Csidl::AppData:
         return folders.appData();

@@ -18,7 +18,7 @@ FakePlatform::FakePlatform(const QString &rootFolder)
     auto win = std::make_unique<FakeWindowSystem>();
     fakeWindows = win.get();
     platform.setWindowSystem(std::move(win));
-    auto dirs = std::make_unique<TempSpecialFolders>(rootFolder);
+    auto dirs = std::make_unique<TempSystemFolders>(rootFolder);
     fakeFolders = dirs.get();
     platform.setFolders(std::move(dirs));
     Platform::setCurrent(&platform);

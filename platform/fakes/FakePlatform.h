@@ -6,7 +6,7 @@
 #include "platform/fakes/FakeRegistry.h"
 #include "platform/fakes/FakeShell.h"
 #include "platform/fakes/FakeWindowSystem.h"
-#include "platform/fakes/TempSpecialFolders.h"
+#include "platform/fakes/TempSystemFolders.h"
 
 // A Platform whose every service is a fake, made current for its lifetime. Typed accessors let a
 // test script answers and read what was recorded.
@@ -23,7 +23,7 @@ public:
     FakeDialogs &dialogs() { return *fakeDialogs; }
     FakeClipboard &clipboard() { return *fakeClipboard; }
     FakeWindowSystem &windows() { return *fakeWindows; }
-    TempSpecialFolders &folders() { return *fakeFolders; }
+    TempSystemFolders &folders() { return *fakeFolders; }
 
 private:
     Platform platform;
@@ -32,5 +32,5 @@ private:
     FakeDialogs *fakeDialogs;
     FakeClipboard *fakeClipboard;
     FakeWindowSystem *fakeWindows;
-    TempSpecialFolders *fakeFolders;
+    TempSystemFolders *fakeFolders;
 };

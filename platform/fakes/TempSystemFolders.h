@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 
 #include <QDir>
 
 // Special folders inside a test's temporary folder.
-class TempSpecialFolders final : public SpecialFolders
+class TempSystemFolders final : public SystemFolders
 {
 public:
-    explicit TempSpecialFolders(const QString &root)
+    explicit TempSystemFolders(const QString &root)
         : rootFolder(root)
     {
         for (const char *sub : {"config", "Documents", "opt", "bin"})

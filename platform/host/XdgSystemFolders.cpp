@@ -14,7 +14,7 @@ QString withoutTrailingSeparator(QString path)
     return path;
 }
 
-class XdgSpecialFolders final : public SpecialFolders
+class XdgSystemFolders final : public SystemFolders
 {
 public:
     QString appData() const override
@@ -43,7 +43,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<SpecialFolders> makeHostFolders()
+std::unique_ptr<SystemFolders> makeHostFolders()
 {
-    return std::make_unique<XdgSpecialFolders>();
+    return std::make_unique<XdgSystemFolders>();
 }

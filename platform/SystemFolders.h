@@ -3,10 +3,10 @@
 #include <QString>
 
 // Folders the program keeps its data in or offers to the user. Paths carry no trailing separator.
-class SpecialFolders
+class SystemFolders
 {
 public:
-    virtual ~SpecialFolders() = default;
+    virtual ~SystemFolders() = default;
 
     virtual QString appData() const = 0;      // $XDG_CONFIG_HOME or ~/.config
     virtual QString documents() const = 0;    // the XDG documents folder or ~/Documents
