@@ -1,6 +1,7 @@
 #include "shared/ToolsUnit.h"
 
 #include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "shared/FormatSettings.h"
 #include "shared/PathTools.h"
@@ -17,19 +18,6 @@ QString withoutTrailingSeparator(QString path)
     while (path.size() > 1 && path.endsWith(PathDelim))
         path.chop(1);
     return path;
-}
-
-// A portable installation keeps its INI beside the program; a copy made on Windows may spell the
-// extension in any case.
-QString existingIgnoringCase(const QString &folder, const QString &name)
-{
-    const QDir dir(folder);
-    if (dir.exists(name))
-        return dir.filePath(name);
-    for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return {};
 }
 
 } // namespace
@@ -53,7 +41,11 @@ void startToolsUnit()
     values.DocumentsFolder = withoutTrailingSeparator(GetSpecialFolder(Csidl::Personal));
 
     values.DriveKind = GetDriveKind();
-    const QString besideProgram = existingIgnoringCase(GetProgramFolder(), iniName);
+    // A portable installation keeps its INI beside the program; a copy made on Windows may spell
+    // the extension in any case.
+    QString besideProgram = resolvePathIgnoringCase(GetProgramFolder() + iniName);
+    if (!QFileInfo(besideProgram).isFile())
+        besideProgram.clear();
     if (!besideProgram.isEmpty() &&
         IniFile(besideProgram).readBool(QStringLiteral("Optionen"), QStringLiteral("MobileModus"), false))
         values.DriveKind = QStringLiteral("Mobile");
