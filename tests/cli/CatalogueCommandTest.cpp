@@ -1,6 +1,7 @@
 // The companion `quarn catalogue` run as a user would: a catalogue file written by hand from the
 // byte table, shown as JSON and text, and copied.
 #include "tests/catalogue/CatalogueBytes.h"
+#include "tests/cli/QuarnRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,6 @@ using namespace catalogue_bytes;
 
 namespace
 {
-
-struct QuarnRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-QuarnRun quarn(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUARN_CLI), args);
-    QuarnRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 std::vector<Record> handWrittenCatalogue()
 {
