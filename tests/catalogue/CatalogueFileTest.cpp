@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/NodePath.h"
 #include "tests/catalogue/CatalogueBytes.h"
+#include "tests/catalogue/TreeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +24,6 @@ const QChar Sep(0x0001);
 QByteArray fixturePng()
 {
     return readFile(QStringLiteral(QUARN_FIXTURES "/catalogue/entry32.png"));
-}
-
-// The tree's shape: captions, children in brackets ("A[B]C").
-QString shape(const CatalogueNode *first)
-{
-    QString out;
-    for (const CatalogueNode *node = first; node; node = node->nextSibling()) {
-        out += node->text();
-        if (node->hasChildren())
-            out += QLatin1Char('[') + shape(node->firstChild()) + QLatin1Char(']');
-    }
-    return out;
-}
-
-QString shape(const CatalogueTree &tree)
-{
-    return shape(tree.first());
 }
 
 // A catalogue as the Windows program writes it: record flags are memory addresses, pictures carry

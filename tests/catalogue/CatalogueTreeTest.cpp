@@ -2,6 +2,7 @@
 #include "catalogue/NodePath.h"
 #include "catalogue/ProjectLists.h"
 #include "tests/catalogue/CatalogueBytes.h"
+#include "tests/catalogue/TreeShape.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,6 @@
 
 namespace
 {
-
-QString shape(const CatalogueNode *first)
-{
-    QString out;
-    for (const CatalogueNode *node = first; node; node = node->nextSibling()) {
-        out += node->text();
-        if (node->hasChildren())
-            out += QLatin1Char('[') + shape(node->firstChild()) + QLatin1Char(']');
-    }
-    return out;
-}
 
 QString preorder(const CatalogueTree &tree)
 {
