@@ -172,22 +172,23 @@ bool LinuxShell::runAsAdministrator(const QString &file, const QString &paramete
 bool LinuxShell::showProperties(const QString &file)
 {
     // There is no common properties window on Linux desktops; the file manager shows the folder.
-    const QFileInfo info(localPathFromProjectFile(unquoted(file)));
-    const QString xdgOpen = onPath(QStringLiteral("xdg-open"));
-    if (!info.exists() || xdgOpen.isEmpty())
-        return false;
-    return launch({Command::Document, xdgOpen, {info.absolutePath()}}, {});
+    return openExistingWithXdg(file, true);
 }
 
 bool LinuxShell::openWith(const QString &file)
 {
     // Linux desktops have no common "open with" dialog that a program can call; xdg-open hands the
     // file to the program the user chose for its type.
+    return openExistingWithXdg(file, false);
+}
+
+bool LinuxShell::openExistingWithXdg(const QString &file, bool folderOnly)
+{
     const QFileInfo info(localPathFromProjectFile(unquoted(file)));
     const QString xdgOpen = onPath(QStringLiteral("xdg-open"));
     if (!info.exists() || xdgOpen.isEmpty())
         return false;
-    return launch({Command::Document, xdgOpen, {info.absoluteFilePath()}}, {});
+    return launch({Command::Document, xdgOpen, {folderOnly ? info.absolutePath() : info.absoluteFilePath()}}, {});
 }
 
 QString LinuxShell::findExecutable(const QString &document)

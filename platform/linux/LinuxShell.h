@@ -37,6 +37,8 @@ private:
     };
     Command commandFor(const QString &file, const QString &parameters) const;
     bool launch(const Command &command, const QString &workingFolder);
+    // Hands an existing file, or with `folderOnly` its folder, to xdg-open.
+    bool openExistingWithXdg(const QString &file, bool folderOnly);
 
     Launcher launcher;
 };
