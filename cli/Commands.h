@@ -16,3 +16,5 @@ enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitFileError = 2 };
 
 int runCatalogueCommand(CommandContext &context);
 int runVersionNameCommand(CommandContext &context);
+int runAnalyseCommand(CommandContext &context);
+int runIdesCommand(CommandContext &context);

@@ -16,6 +16,8 @@ struct Command {
 const Command commands[] = {
     {"catalogue", runCatalogueCommand, "catalogue show FILE | catalogue copy IN OUT"},
     {"version-name", runVersionNameCommand, "version-name VERSION"},
+    {"analyse", runAnalyseCommand, "analyse [--dversion NAME] FILE..."},
+    {"ides", runIdesCommand, "ides"},
 };
 
 int printUsage(QTextStream &err)
