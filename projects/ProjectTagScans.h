@@ -10,6 +10,9 @@
 // 1255 characters after the tag are looked at; without a "</" among them the value is empty.
 // For "<DCC_ExeOutput>" hits holding "$(Platform)\$(Config)" are passed over while later hits exist.
 QString GetTagValue(const QStringList &Lines, const QString &Tag);
+// The same over a whole project file.
+class ProjectText;
+QString GetTagValue(const ProjectText &text, const QString &Tag);
 
 // From the first line holding `GroupMark` on, up to "</PropertyGroup>": the line holding `Tag`
 // with the tag, its closing tag and "&amp;" entities taken out.

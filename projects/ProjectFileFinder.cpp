@@ -1,0 +1,74 @@
+#include "projects/ProjectFileFinder.h"
+
+#include "platform/Paths.h"
+#include "platform/registryfiles/RegistryFiles.h"
+#include "platform/registryfiles/WineDrives.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+// Deeper paths than this are not searched ignoring case; no project names such paths.
+constexpr int MaxDepth = 64;
+} // namespace
+
+QString ProjectFileFinder::existing(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo::exists(path))
+        return path;
+    return matchIgnoringCase(path, 0);
+}
+
+QString ProjectFileFinder::matchIgnoringCase(const QString &path, int depth)
+{
+    if (depth > MaxDepth)
+        return {};
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    if (!QFileInfo(folder).isDir()) {
+        folder = matchIgnoringCase(folder, depth + 1);
+        if (folder.isEmpty())
+            return {};
+    }
+    const QString match = entriesOf(folder).value(name.toCaseFolded());
+    if (match.isEmpty())
+        return {};
+    if (slash < 0)
+        return match;
+    return folder.endsWith(QLatin1Char('/')) ? folder + match : folder + QLatin1Char('/') + match;
+}
+
+const QHash<QString, QString> &ProjectFileFinder::entriesOf(const QString &folder)
+{
+    auto at = folders.find(folder);
+    if (at != folders.end())
+        return *at;
+    QHash<QString, QString> entries;
+    const QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const QString key = name.toCaseFolded();
+        if (!entries.contains(key)) // sorted, so the choice among spellings is always the same
+            entries.insert(key, name);
+    }
+    return *folders.insert(folder, std::move(entries));
+}
+
+QString HostPathOfWrittenName(const QString &name)
+{
+    const bool drivePath = name.size() >= 3 && name.at(0).isLetter() && name.at(1) == QLatin1Char(':') &&
+                           (name.at(2) == QLatin1Char('\\') || name.at(2) == QLatin1Char('/'));
+    if (drivePath) {
+        const QString prefix = hostWinePrefix();
+        const QString mapped = prefix.isEmpty() ? QString() : wineDrivePath(name, prefix);
+        if (!mapped.isEmpty())
+            return mapped;
+    }
+    return fromWindowsPath(name);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// Finds the files of one project on this machine. A project made on Windows and copied here may
+// name its files in another case than they have on disk, so a missing name is looked up ignoring
+// case; each folder is listed once per finder, which keeps a project's many candidate names cheap.
+class ProjectFileFinder
+{
+public:
+    // `path` when it exists; else the existing path that matches it ignoring case; else empty.
+    QString existing(const QString &path);
+    bool exists(const QString &path) { return !existing(path).isEmpty(); }
+
+private:
+    QString matchIgnoringCase(const QString &path, int depth);
+    const QHash<QString, QString> &entriesOf(const QString &folder);
+
+    // folder -> case-folded entry name -> entry name
+    QHash<QString, QHash<QString, QString>> folders;
+};
+
+// A file name as a Windows IDE wrote it ("..\Bin", "C:\Out\App.exe") in this machine's form. A
+// drive path is looked for in the Wine prefix's drives when there is a prefix.
+QString HostPathOfWrittenName(const QString &name);
