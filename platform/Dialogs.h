@@ -12,7 +12,8 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // A Yes/No question with a warning icon; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
-    // A file-open dialog; empty when cancelled.
+    // A file-open dialog; empty when cancelled. `filter` is written the Windows way:
+    // "Description|*.a;*.b|Other|*.c" (see FileFilter.h).
     virtual QString chooseFile(const QString &title, const QString &startFolder, const QString &filter) = 0;
     // A folder picker; empty when cancelled.
     virtual QString chooseFolder(const QString &title, const QString &startFolder) = 0;

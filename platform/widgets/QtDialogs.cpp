@@ -1,5 +1,7 @@
 #include "platform/widgets/QtDialogs.h"
 
+#include "platform/FileFilter.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -22,7 +24,7 @@ public:
 
     QString chooseFile(const QString &title, const QString &startFolder, const QString &filter) override
     {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, qtFileFilter(filter));
     }
 
     QString chooseFolder(const QString &title, const QString &startFolder) override

@@ -1,3 +1,4 @@
+#include "platform/FileFilter.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -74,4 +75,18 @@ TEST(Paths, ResolvePathIgnoringCase)
     EXPECT_EQ(localPathFromProjectFile(QStringLiteral(R"(PROJ\LIB\tools.pas)")), QStringLiteral("Proj/Lib/Tools.pas"));
     EXPECT_EQ(localPathFromProjectFile(QStringLiteral(R"(.\Proj\x.pas)")), QStringLiteral("./Proj/x.pas"));
     QDir::setCurrent(oldCurrent);
+}
+
+TEST(FileFilter, WindowsFiltersBecomeQtFilters)
+{
+    const struct {
+        const char *windows, *qt;
+    } cases[] = {
+        {"Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr", "Projektdateien (*.dpr *.dproj *.lpr)"},
+        {"Exe- oder Icon-Dateien|*.exe;*.ico|Alle|*.*", "Exe- oder Icon-Dateien (*.exe *.ico);;Alle (*.*)"},
+        {"", ""},
+        {"Bilder (*.png *.jpg)", "Bilder (*.png *.jpg)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(qtFileFilter(QString::fromUtf8(c.windows)), QString::fromUtf8(c.qt)) << c.windows;
 }

@@ -1,0 +1,288 @@
+#include "importing/forms/ProjectDialog.h"
+
+#include "app/ProgramValues.h"
+#include "ide/forms/IdeMenus.h"
+#include "ide/forms/IdeVersionDelegate.h"
+#include "platform/Platform.h"
+#include "projects/DelphiProjectReader.h"
+#include "projects/LazarusProjectReader.h"
+#include "projects/ProjectPaths.h"
+#include "shared/FileTools.h"
+#include "shared/PathTools.h"
+#include "shared/icons/FileIcons.h"
+#include "shared/icons/IconResources.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int PictureSize = 32;
+
+const QString ProjectFilter = QStringLiteral("Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr");
+const QString PictureFilter = QStringLiteral("Exe- oder Icon-Dateien|*.exe;*.ico");
+
+void copyItems(QComboBox *from, QComboBox *to)
+{
+    to->clear();
+    for (int i = 0; i < from->count(); ++i)
+        to->addItem(from->itemText(i));
+    to->setCurrentIndex(-1);
+}
+
+QImage imageOfIconFile(const QByteArray &iconFile)
+{
+    return iconFile.isEmpty() ? QImage() : ImageFromIconFile(iconFile);
+}
+
+} // namespace
+
+TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
+    : QDialog(parent), ideLists(ideLists),
+      delphiDelegate(new IdeVersionDelegate(IdeVersionDelegate::Kind::Delphi, ideLists.ilDelphi(), this)),
+      lazarusDelegate(new IdeVersionDelegate(IdeVersionDelegate::Kind::Lazarus, ideLists.ilLaz(), this))
+{
+    setWindowTitle(QStringLiteral("Projekt"));
+
+    lbProjFile = new QLabel(QStringLiteral("Projektdatei (*.dproj, *.dpr, *.lpr):"));
+    edProjFile = new QLineEdit;
+    bnOpenPr = new QPushButton(QStringLiteral("Projekt wählen..."));
+    lbProjName = new QLabel(QStringLiteral("Projektbezeichnung"));
+    edProjName = new QLineEdit;
+    lbInfo = new QLabel(QStringLiteral("Kurzinfo:"));
+    mInfo = new QPlainTextEdit;
+    lbFramework = new QLabel(QStringLiteral("Framework"));
+    cbFramework = new QComboBox;
+    cbFramework->addItems({QStringLiteral("VCL"), QStringLiteral("FMX"), QStringLiteral("LCL")});
+    cbFramework->setCurrentIndex(0);
+    lbDevVersion = new QLabel(QStringLiteral("Entwicklungsumgebung"));
+    cbDevVersion = new QComboBox;
+    cbDevVersion->addItem(QStringLiteral("Delphi"));
+    cbDevVersion->setItemDelegate(delphiDelegate);
+    cbDevVersion->setMaxVisibleItems(22);
+    lbIcon = new QLabel(QStringLiteral("Anwendungs-Icon"));
+    Image1 = new QLabel;
+    Image1->setFixedSize(PictureSize, PictureSize);
+    Image1->setScaledContents(true);
+    bnSelectIcon = new QPushButton(QStringLiteral("Icon auswählen..."));
+    bnSelectIcon->setToolTip(QStringLiteral("Image auswählen / ändern"));
+    bnAuto = new QPushButton(QStringLiteral("Automatische Erkennung"));
+    bnOK = new QPushButton(QStringLiteral("OK"));
+    bnOK->setDefault(true);
+    bnCancel = new QPushButton(QStringLiteral("Abbrechen"));
+    bnHelp = new QPushButton(QStringLiteral("&Hilfe"));
+    bnCancelAll = new QPushButton(QStringLiteral("Alles abbrechen"));
+    bnCancelAll->hide();
+
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(edProjFile, 1);
+    fileRow->addWidget(bnOpenPr);
+    auto *iconRow = new QHBoxLayout;
+    iconRow->addWidget(Image1);
+    iconRow->addWidget(bnSelectIcon);
+    iconRow->addStretch(1);
+    iconRow->addWidget(bnAuto);
+
+    auto *form = new QGridLayout;
+    form->addWidget(lbProjFile, 0, 0, 1, 2);
+    form->addLayout(fileRow, 1, 0, 1, 2);
+    form->addWidget(lbProjName, 2, 0, 1, 2);
+    form->addWidget(edProjName, 3, 0, 1, 2);
+    form->addWidget(lbInfo, 4, 0, 1, 2);
+    form->addWidget(mInfo, 5, 0, 1, 2);
+    form->addWidget(lbFramework, 6, 0);
+    form->addWidget(lbDevVersion, 6, 1);
+    form->addWidget(cbFramework, 7, 0);
+    form->addWidget(cbDevVersion, 7, 1);
+    form->addWidget(lbIcon, 8, 0, 1, 2);
+    form->addLayout(iconRow, 9, 0, 1, 2);
+    form->setColumnStretch(1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(bnCancelAll);
+    buttons->addStretch(1);
+    buttons->addWidget(bnOK);
+    buttons->addWidget(bnCancel);
+    buttons->addWidget(bnHelp);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    resize(480, 440);
+
+    connect(bnAuto, &QPushButton::clicked, this, &TF_ProjDlg::bnAutoClick);
+    connect(bnOpenPr, &QPushButton::clicked, this, &TF_ProjDlg::bnOpenPrClick);
+    connect(bnSelectIcon, &QPushButton::clicked, this, &TF_ProjDlg::bnSelectIconClick);
+    connect(cbFramework, &QComboBox::activated, this, &TF_ProjDlg::cbFrameworkCloseUp);
+    connect(bnCancelAll, &QPushButton::clicked, this, &TF_ProjDlg::bnCancelAllClick);
+    connect(bnHelp, &QPushButton::clicked, this, &TF_ProjDlg::bnHelpClick);
+    connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+}
+
+TF_ProjDlg::~TF_ProjDlg() = default;
+
+void TF_ProjDlg::FormCreate()
+{
+    if (!program().english())
+        return;
+    lbProjFile->setText(QStringLiteral("Proect file (*.dproj, *.dpr, *.lpr):"));
+    lbProjName->setText(QStringLiteral("Description of Project"));
+    bnOpenPr->setText(QStringLiteral("Select Project..."));
+    lbInfo->setText(QStringLiteral("Short info:"));
+    lbDevVersion->setText(QStringLiteral("Develop-Environment"));
+    lbIcon->setText(QStringLiteral("Application-Icon"));
+    bnSelectIcon->setText(QStringLiteral("Select Icon..."));
+    bnAuto->setText(QStringLiteral("Automatic recognition"));
+    bnCancel->setText(QStringLiteral("Cancel"));
+    bnHelp->setText(QStringLiteral("Help"));
+}
+
+ProjectEntryValues TF_ProjDlg::values() const
+{
+    ProjectEntryValues v;
+    v.projectFile = edProjFile->text();
+    v.name = edProjName->text();
+    // The note keeps Windows line breaks, as the catalogue stores them.
+    v.note = mInfo->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    v.framework = cbFramework->currentText();
+    v.devVersion = cbDevVersion->currentText();
+    v.picture = shownPicture;
+    return v;
+}
+
+void TF_ProjDlg::setValues(const ProjectEntryValues &v)
+{
+    edProjFile->setText(v.projectFile);
+    edProjName->setText(v.name);
+    QString note = v.note;
+    mInfo->setPlainText(note.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    cbFramework->setCurrentIndex(cbFramework->findText(v.framework));
+    cbFrameworkCloseUp();
+    int row = cbDevVersion->findText(v.devVersion, Qt::MatchFixedString);
+    if (row < 0 && !v.devVersion.isEmpty()) {
+        cbDevVersion->addItem(v.devVersion);
+        row = cbDevVersion->count() - 1;
+    }
+    cbDevVersion->setCurrentIndex(row);
+    showPicture(v.picture);
+}
+
+void TF_ProjDlg::showPicture(const QImage &picture)
+{
+    shownPicture = picture;
+    Image1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
+}
+
+void TF_ProjDlg::bnAutoClick()
+{
+    const QString file = edProjFile->text();
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return;
+    const QString lower = file.toLower();
+    if (lower.contains(QLatin1String(".dpr"))) {
+        ProjectIcon icon;
+        ExtractDelphiProjectInfos(file, DVersion, FrameWork, icon);
+        showPicture(imageOfIconFile(icon.iconFile));
+        if (!FrameWork.isEmpty()) {
+            cbFramework->setCurrentIndex(cbFramework->findText(FrameWork));
+            cbFrameworkCloseUp();
+            cbDevVersion->setCurrentIndex(cbDevVersion->findText(DVersion, Qt::MatchFixedString));
+        }
+    }
+    if (lower.contains(QLatin1String(".lpr"))) {
+        ProjectIcon icon;
+        ExtractLazarusProjectInfos(file, DVersion, FrameWork, icon);
+        showPicture(imageOfIconFile(icon.iconFile));
+        if (!FrameWork.isEmpty()) {
+            cbFramework->setCurrentIndex(cbFramework->findText(FrameWork));
+            cbFrameworkCloseUp();
+            cbDevVersion->setCurrentIndex(cbDevVersion->findText(DVersion, Qt::MatchFixedString));
+        }
+        if (cbDevVersion->currentIndex() < 0) {
+            cbDevVersion->addItem(DVersion);
+            cbDevVersion->setCurrentIndex(cbDevVersion->count() - 1);
+        }
+    }
+}
+
+void TF_ProjDlg::cbFrameworkCloseUp()
+{
+    const QString framework = cbFramework->currentText();
+    if (framework == QLatin1String("VCL"))
+        copyItems(ideLists.cbDVersions(), cbDevVersion);
+    else if (framework == QLatin1String("LCL"))
+        copyItems(ideLists.CBLVersions(), cbDevVersion);
+    useDelegateFor(framework);
+}
+
+void TF_ProjDlg::useDelegateFor(const QString &framework)
+{
+    cbDevVersion->setItemDelegate(framework == QLatin1String("LCL") ? static_cast<QAbstractItemDelegate *>(lazarusDelegate)
+                                                                     : delphiDelegate);
+}
+
+void TF_ProjDlg::bnOpenPrClick()
+{
+    QString startFolder = ExtractFilePath(edProjFile->text());
+    if (!startFolder.isEmpty() && !QFileInfo(startFolder).isDir())
+        startFolder = ParentDir(startFolder);
+    if (!QFileInfo(startFolder).isDir())
+        startFolder.clear();
+    const QString chosen =
+        Platform::current().dialogs().chooseFile(bnOpenPr->text(), startFolder, ProjectFilter);
+    if (chosen.isEmpty())
+        return;
+    edProjFile->setText(chosen);
+    if (edProjName->text().isEmpty())
+        edProjName->setText(QFileInfo(chosen).completeBaseName());
+    bnAutoClick();
+}
+
+void TF_ProjDlg::bnSelectIconClick()
+{
+    QString startFolder = ExtractFilePath(edProjFile->text());
+    if (!QFileInfo(startFolder).isDir())
+        startFolder.clear();
+    const QString chosen =
+        Platform::current().dialogs().chooseFile(bnSelectIcon->text(), startFolder, PictureFilter);
+    if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
+        return;
+    const QString lower = chosen.toLower();
+    if (lower.contains(QLatin1String(".exe")) || lower.contains(QLatin1String(".dll"))) {
+        showPicture(imageOfIconFile(ShellIconFile(chosen, true)));
+        return;
+    }
+    QImageReader reader(chosen);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        showPicture(image);
+    else
+        Platform::current().dialogs().showMessage(
+            (program().english() ? QStringLiteral("The picture could not be loaded: ")
+                                 : QStringLiteral("Das Bild konnte nicht geladen werden: ")) + chosen);
+}
+
+void TF_ProjDlg::bnCancelAllClick()
+{
+    CancelAll = true;
+    reject();
+}
+
+void TF_ProjDlg::bnHelpClick()
+{
+    OpenHelpTopic(QStringLiteral("Projektdialog.htm"));
+}

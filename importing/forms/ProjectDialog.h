@@ -1,0 +1,73 @@
+#pragma once
+
+#include "importing/ProjectEntry.h"
+
+#include <QDialog>
+#include <QImage>
+
+class IdeMenus;
+class IdeVersionDelegate;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The entry dialog: one catalogue entry's project file, name, short information, framework, IDE
+// and icon, most of which "Automatische Erkennung" fills from the project file itself.
+class TF_ProjDlg final : public QDialog
+{
+    Q_OBJECT
+public:
+    // `ideLists` gives the IDE names to offer and their pictures; it must outlive the dialog.
+    explicit TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent = nullptr);
+    ~TF_ProjDlg() override;
+
+    bool CancelAll = false; // set by "Alles abbrechen"
+    QString DVersion;       // the IDE the automatic recognition found
+    QString FrameWork;      // the framework it found
+
+    // The entry the dialog describes now.
+    ProjectEntryValues values() const;
+    // Fills the dialog from an existing entry (for editing).
+    void setValues(const ProjectEntryValues &values);
+    // The picture shown in Image1; null when none.
+    QImage picture() const { return shownPicture; }
+
+    QLineEdit *edProjFile;
+    QLineEdit *edProjName;
+    QPlainTextEdit *mInfo;
+    QComboBox *cbFramework;
+    QComboBox *cbDevVersion;
+    QLabel *Image1;
+    QPushButton *bnOpenPr;
+    QPushButton *bnSelectIcon;
+    QPushButton *bnAuto;
+    QPushButton *bnOK;
+    QPushButton *bnCancel;
+    QPushButton *bnHelp;
+    QPushButton *bnCancelAll;
+
+    void bnAutoClick();
+    void bnOpenPrClick();
+    void bnSelectIconClick();
+    void cbFrameworkCloseUp();
+    void bnCancelAllClick();
+    void bnHelpClick();
+
+private:
+    void FormCreate();
+    void showPicture(const QImage &picture);
+    void useDelegateFor(const QString &framework);
+
+    const IdeMenus &ideLists;
+    IdeVersionDelegate *delphiDelegate;
+    IdeVersionDelegate *lazarusDelegate;
+    QImage shownPicture;
+    QLabel *lbProjFile;
+    QLabel *lbProjName;
+    QLabel *lbInfo;
+    QLabel *lbFramework;
+    QLabel *lbDevVersion;
+    QLabel *lbIcon;
+};

@@ -1,0 +1,170 @@
+#include "../projects/ProjectFolder.h"
+
+#include "app/ProgramValues.h"
+#include "ide/forms/IdeMenus.h"
+#include "importing/forms/ProjectDialog.h"
+#include "platform/fakes/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace
+{
+
+class ProjectDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        program().UILanguage = QStringLiteral("DE");
+        const QString bds = folder.write("ide/bds.exe", "MZ");
+        ides.build({FoundIde{QStringLiteral("Delphi XE2"), bds, 14, IdeSource::Settings},
+                    FoundIde{QStringLiteral("Delphi 7"), bds, 6, IdeSource::Settings}},
+                   {});
+    }
+    void TearDown() override { program().UILanguage = QStringLiteral("DE"); }
+
+    QTemporaryDir root;
+    FakePlatform fake{root.path()};
+    ProjectFolder folder;
+    QWidget owner;
+    IdeMenus ides{&owner};
+};
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+TEST_F(ProjectDialogTest, RecognisesADprojAndMakesTheEntry)
+{
+    folder.write("App/App.dpr", "program App;\r\nuses\r\n  Main in 'Main.pas' {Form1};\r\nbegin\r\nend.\r\n");
+    const QString dproj = folder.write("App/App.dproj", "<ProjectVersion>13.4</ProjectVersion>\r\n"
+                                                        "<MainSource>App.dpr</MainSource>\r\n"
+                                                        "<FrameworkType>VCL</FrameworkType>\r\n");
+    TF_ProjDlg dialog(ides);
+    EXPECT_EQ(dialog.windowTitle(), "Projekt");
+    EXPECT_EQ(dialog.cbDevVersion->count(), 1);
+    EXPECT_EQ(dialog.cbDevVersion->itemText(0), "Delphi");
+    EXPECT_FALSE(dialog.bnCancelAll->isVisibleTo(&dialog));
+
+    typeInto(dialog.edProjFile, dproj);
+    typeInto(dialog.edProjName, QStringLiteral("My App"));
+    QTest::keyClicks(dialog.mInfo, QStringLiteral("line one"));
+    QTest::keyClick(dialog.mInfo, Qt::Key_Return);
+    QTest::keyClicks(dialog.mInfo, QStringLiteral("line two"));
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+
+    EXPECT_EQ(dialog.cbFramework->currentText(), "VCL");
+    EXPECT_EQ(dialog.cbDevVersion->count(), 28); // the main window's Delphi list
+    EXPECT_EQ(dialog.cbDevVersion->currentText(), "Delphi XE2");
+    EXPECT_EQ(dialog.DVersion, "Delphi XE2");
+
+    const ProjectEntryValues values = dialog.values();
+    EXPECT_EQ(values.projectFile, dproj);
+    EXPECT_EQ(values.name, "My App");
+    EXPECT_EQ(values.note, "line one\r\nline two");
+    EXPECT_EQ(values.devVersion, "Delphi XE2");
+    EXPECT_EQ(values.framework, "VCL");
+}
+
+TEST_F(ProjectDialogTest, RecognisesOldDelphiAndLazarusProjects)
+{
+    const QString dpr = folder.write("Old/Old.dpr", "program Old;\r\nbegin\r\nend.\r\n");
+    folder.write("Old/Old.dof", "[FileVersion]\r\nVersion=7.0\r\n");
+    TF_ProjDlg dialog(ides);
+    typeInto(dialog.edProjFile, dpr);
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+    EXPECT_EQ(dialog.cbDevVersion->currentText(), "Delphi 7");
+
+    // A source without any version source keeps what the dialog found before.
+    const QString plain = folder.write("New/New.dpr", "program New;\r\nbegin\r\nend.\r\n");
+    typeInto(dialog.edProjFile, plain);
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+    EXPECT_EQ(dialog.cbDevVersion->currentText(), "Delphi 7");
+
+    // Lazarus: the LCL list is offered and a version it lacks is added and chosen.
+    const QString lpr = folder.write("Laz/project1.lpr", "program project1;\r\n");
+    folder.write("Laz/project1.lpi", "<Unit0>\n<Filename Value=\"unit1.pas\"/>\n<IsPartOfProject Value=\"True\"/>\n"
+                                     "<x/>\n<x/>\n<ResourceBaseClass Value=\"Form\"/>\n");
+    folder.write("Laz/unit1.lfm", "object Form1: TForm1\n  LCLVersion = '2.2.6.0'\nend\n");
+    typeInto(dialog.edProjFile, lpr);
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+    EXPECT_EQ(dialog.cbFramework->currentText(), "LCL");
+    EXPECT_EQ(dialog.cbDevVersion->count(), 15);
+    EXPECT_EQ(dialog.cbDevVersion->currentText(), "Lazarus 2.2.6.0");
+}
+
+TEST_F(ProjectDialogTest, UnknownVersionLeavesNoSelection)
+{
+    const QString dproj = folder.write("P/P.dproj", "<ProjectVersion>20.2</ProjectVersion>\r\n<MainSource>P.dpr</MainSource>\r\n");
+    TF_ProjDlg dialog(ides);
+    typeInto(dialog.edProjFile, dproj);
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+    EXPECT_EQ(dialog.cbDevVersion->currentIndex(), -1);
+    EXPECT_EQ(dialog.values().devVersion, "");
+}
+
+TEST_F(ProjectDialogTest, ChoosingFilesAndTheOtherButtons)
+{
+    const QString dproj = folder.write("Chosen/Tool.dproj", "<ProjectVersion>20.1</ProjectVersion>\r\n");
+    const QString picture = folder.path("pic.png");
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(picture);
+
+    TF_ProjDlg dialog(ides);
+    fake.dialogs().fileAnswers.enqueue(dproj);
+    QTest::mouseClick(dialog.bnOpenPr, Qt::LeftButton);
+    EXPECT_EQ(dialog.edProjFile->text(), dproj);
+    EXPECT_EQ(dialog.edProjName->text(), "Tool");
+    EXPECT_EQ(dialog.DVersion, "Delphi 12 Athens"); // the recognition ran
+
+    fake.dialogs().fileAnswers.enqueue(picture);
+    QTest::mouseClick(dialog.bnSelectIcon, Qt::LeftButton);
+    EXPECT_EQ(dialog.picture().size(), QSize(20, 20));
+    EXPECT_FALSE(dialog.Image1->pixmap().isNull());
+
+    // A file that is no picture leaves the picture and says so.
+    fake.dialogs().fileAnswers.enqueue(folder.write("notes.txt", "text"));
+    QTest::mouseClick(dialog.bnSelectIcon, Qt::LeftButton);
+    EXPECT_EQ(dialog.picture().size(), QSize(20, 20));
+    EXPECT_TRUE(fake.dialogs().shownTexts.last().contains("notes.txt"));
+
+    QTest::mouseClick(dialog.bnHelp, Qt::LeftButton);
+    ASSERT_FALSE(fake.shell().calls.isEmpty());
+    EXPECT_TRUE(fake.shell().calls.last().parameters.contains("Projektdialog.htm"));
+
+    dialog.bnCancelAll->show();
+    QTest::mouseClick(dialog.bnCancelAll, Qt::LeftButton);
+    EXPECT_TRUE(dialog.CancelAll);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(ProjectDialogTest, EnglishTexts)
+{
+    program().UILanguage = QStringLiteral("EN");
+    TF_ProjDlg dialog(ides);
+    EXPECT_EQ(dialog.bnOpenPr->text(), "Select Project...");
+    EXPECT_EQ(dialog.bnSelectIcon->text(), "Select Icon...");
+    EXPECT_EQ(dialog.bnAuto->text(), "Automatic recognition");
+    EXPECT_EQ(dialog.bnCancel->text(), "Cancel");
+    EXPECT_EQ(dialog.bnHelp->text(), "Help");
+    EXPECT_EQ(dialog.bnCancelAll->text(), "Alles abbrechen");
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts << label->text();
+    for (const char *text : {"Proect file (*.dproj, *.dpr, *.lpr):", "Description of Project", "Short info:",
+                             "Framework", "Develop-Environment", "Application-Icon"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+}
