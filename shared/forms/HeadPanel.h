@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+// A Windows colour value ($00BBGGRR: red in the low byte) as a Qt colour.
+QColor ColorFromTColor(int color);
+
+// A picture of `size` x `size` device-independent pixels for a dialog's head: the desktop theme's
+// icon `iconName`, or a drawn text field with a cursor when the theme has none.
+QPixmap HeadPanelPicture(const QString &iconName, int size, qreal devicePixelRatio);
+
+// The coloured head of the input dialogs: `image` at the left, the word-wrapped `prompt` beside it
+// and a one-pixel line at the bottom. The panel is at least `height` pixels high and grows with a
+// long prompt. Its texts stay dark on the light colour under any style.
+QFrame *MakeHeadPanel(QWidget *parent, int height, const QColor &colour, QLabel *image, QLabel *prompt);
