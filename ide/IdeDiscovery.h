@@ -20,8 +20,8 @@ enum class IdeSource {
 QString ideSourceName(IdeSource source);
 
 struct FoundIde {
-    QString name;       // the IDE's name: a DelphiVersionNames name or a Lazarus name
-    QString executable; // full path on this machine; the file exists
+    QString name;          // the IDE's name: a DelphiVersionNames name or a Lazarus name
+    QString executable;    // full path on this machine; the file exists
     int versionIndex = -1; // Delphi: the version index; Lazarus: the position in CBLVersionNames or -1
     IdeSource source = IdeSource::Settings;
 

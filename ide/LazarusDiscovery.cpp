@@ -93,8 +93,7 @@ private:
             if (!version.isEmpty())
                 return version;
         }
-        return sources.askLazarusVersion ? lazarusVersionFromAnswer(sources.askLazarusVersion(executable))
-                                         : QString();
+        return sources.askLazarusVersion ? lazarusVersionFromAnswer(sources.askLazarusVersion(executable)) : QString();
     }
 
     const IdeDiscoverySources &sources;

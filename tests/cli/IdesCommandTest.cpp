@@ -21,7 +21,8 @@ const QString Studio = Prefix + QStringLiteral("/drive_c/Program Files (x86)/Emb
 class ScopedEnv
 {
 public:
-    ScopedEnv(const char *name, const QByteArray &value) : name(name), old(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
+    ScopedEnv(const char *name, const QByteArray &value)
+        : name(name), old(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -75,9 +76,10 @@ TEST(IdesCommand, ReportsWhatTheProgramWouldOffer)
     QDir().mkpath(QFileInfo(settingsFile).absolutePath());
     QFile settings(settingsFile);
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(QStringLiteral("[Delphi]\r\nDelphi 2007=%1\r\nDelphi 10.3 Rio=%2\r\n[Lazarus]\r\nLazarus 2.2.6=%3\r\n")
-                       .arg(own2007, home.filePath("gone/bds.exe"), ownLazarus)
-                       .toUtf8());
+    settings.write(
+        QStringLiteral("[Delphi]\r\nDelphi 2007=%1\r\nDelphi 10.3 Rio=%2\r\n[Lazarus]\r\nLazarus 2.2.6=%3\r\n")
+            .arg(own2007, home.filePath("gone/bds.exe"), ownLazarus)
+            .toUtf8());
     settings.close();
 
     const ScopedEnv homeEnv("HOME", root);
@@ -138,8 +140,8 @@ TEST(IdesCommand, ReportsWhatTheProgramWouldOffer)
         ASSERT_EQ(text.exitCode, 0);
         const QString out = QString::fromUtf8(text.out);
         EXPECT_TRUE(out.contains(QRegularExpression("\n  Delphi 1 +-\n"))) << out.toStdString();
-        EXPECT_TRUE(out.contains(QRegularExpression("\n  Delphi 2007 +" + QRegularExpression::escape(own2007) +
-                                                    "  \\(settings\\)\n")))
+        EXPECT_TRUE(out.contains(
+            QRegularExpression("\n  Delphi 2007 +" + QRegularExpression::escape(own2007) + "  \\(settings\\)\n")))
             << out.toStdString();
         EXPECT_TRUE(out.contains(QRegularExpression("\n  Lazarus 3.0 +" + QRegularExpression::escape(pathLazarus))))
             << out.toStdString();

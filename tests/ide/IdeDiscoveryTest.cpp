@@ -88,11 +88,11 @@ TEST(IdeDiscovery, LocalPathsOfStoredPaths)
         {"C:/Program Files/Borland/Delphi7/Bin/delphi32.exe", Prefix, Delphi7},
         {"C:\\Program Files\\Borland\\Delphi7\\Bin\\delphi32.exe", "", ""}, // a drive letter needs a prefix
         {"Q:\\Delphi7\\delphi32.exe", Prefix, ""},                          // a drive the prefix lacks
-        {"C:Delphi7\\delphi32.exe", Prefix, ""},                             // the drive's current folder
+        {"C:Delphi7\\delphi32.exe", Prefix, ""},                            // the drive's current folder
         {Delphi7, "", Delphi7},
         {QString(Delphi7).replace("/Bin/", "/bin/"), "", Delphi7},
-        {"bin\\bds.exe", Prefix, ""},                  // relative
-        {"\\\\server\\share\\bds.exe", Prefix, ""},    // network
+        {"bin\\bds.exe", Prefix, ""},               // relative
+        {"\\\\server\\share\\bds.exe", Prefix, ""}, // network
         {"", Prefix, ""},
     };
     for (const auto &c : cases)
@@ -110,8 +110,8 @@ TEST(IdeDiscovery, RegistryRulesOverExportAndWinePrefix)
         {"UTF-16 export",
          {QStringLiteral(QUARN_FIXTURES "/ides/delphi.reg")},
          {
-             {"Delphi 7", Delphi7, 6, IdeSource::LocalMachine},         // the user's key has no "App"
-             {"Delphi 10.3 Rio", rio, 24, IdeSource::CurrentUser},      // in both roots: the user's wins
+             {"Delphi 7", Delphi7, 6, IdeSource::LocalMachine},    // the user's key has no "App"
+             {"Delphi 10.3 Rio", rio, 24, IdeSource::CurrentUser}, // in both roots: the user's wins
              {"Delphi 11 Alexandria", Studio + "22.0/bin/bds.exe", 26, IdeSource::LocalMachine}, // user's is gone
              {"Delphi 12 Athens", Studio + "23.0/bin/bds.exe", 27, IdeSource::CurrentUser},      // case differs
          }},
@@ -232,14 +232,14 @@ TEST(LazarusDiscovery, SettingsThenInstalledWithoutDuplicates)
     const QString own226 = makeFile(dir.filePath("own/2.2.6/lazarus"), true);
     const QString root = dir.filePath("usr/lib/lazarus");
     const QString installed30 = makeFile(root + "/3.0/lazarus-ide", true);
-    makeFile(root + "/2.2.6/lazarus", true);                  // same name as the user's: left out
-    makeFile(root + "/10.0/lazarus", true);                   // sorted by version, not by text
-    makeFile(root + "/1.8/README", false);                    // no program
-    makeFile(root + "/3.2/lazarus-ide", false);               // not executable
-    QFile::link(root + "/3.0", root + "/default");            // the same installation again
+    makeFile(root + "/2.2.6/lazarus", true);       // same name as the user's: left out
+    makeFile(root + "/10.0/lazarus", true);        // sorted by version, not by text
+    makeFile(root + "/1.8/README", false);         // no program
+    makeFile(root + "/3.2/lazarus-ide", false);    // not executable
+    QFile::link(root + "/3.0", root + "/default"); // the same installation again
     const QString bin = dir.filePath("bin");
     QDir().mkpath(bin);
-    QFile::link(installed30, bin + "/lazarus-ide");           // on PATH, pointing into the installation
+    QFile::link(installed30, bin + "/lazarus-ide"); // on PATH, pointing into the installation
     const QString plain = makeFile(dir.filePath("opt/lazarus/lazarus"), true); // tells no version
 
     writeSettings(settingsFile, "Lazarus",

@@ -1,5 +1,5 @@
-#include "ide/IdeVersions.h"
 #include "ide/forms/IdeMenus.h"
+#include "ide/IdeVersions.h"
 #include "ide/forms/IdeVersionDelegate.h"
 #include "platform/fakes/FakePlatform.h"
 
@@ -66,9 +66,8 @@ TEST_F(IdeMenusTest, TwoDelphiIdesKeepTheirVersionIndex)
     const QString rio = dir.filePath("20.0/bds.exe");
     const QString athens = dir.filePath("23.0/bds.exe");
     // Rio's executable has an icon, Athens' has none: it gets the placeholder in its own slot.
-    menus.setPictureSource([&](const QString &executable, int size) {
-        return executable == rio ? filled(Qt::red, size) : QImage();
-    });
+    menus.setPictureSource(
+        [&](const QString &executable, int size) { return executable == rio ? filled(Qt::red, size) : QImage(); });
     menus.build({{"Delphi 10.3 Rio", rio, 24, IdeSource::CurrentUser},
                  {"Delphi 12 Athens", athens, 27, IdeSource::LocalMachine}},
                 {});
@@ -180,19 +179,18 @@ TEST_F(IdeMenusTest, LinesDrawPictureAndName)
         return line;
     };
     // Delphi lines: the version's picture at (2, 1), the name from x = 24.
-    const QImage delphi = drawn([&](QPainter &p, const QRect &r) {
-        cbDVersionsDrawItem(p, r, 11, "Delphi 2009", menus.ilDelphi());
-    });
+    const QImage delphi =
+        drawn([&](QPainter &p, const QRect &r) { cbDVersionsDrawItem(p, r, 11, "Delphi 2009", menus.ilDelphi()); });
     EXPECT_EQ(delphi.pixelColor(0, 0), QColor(Qt::yellow)); // filled with the brush
     EXPECT_EQ(delphi.pixelColor(2, 1), QColor(Qt::green));
     EXPECT_EQ(delphi.pixelColor(17, 16), QColor(Qt::green));
     EXPECT_EQ(delphi.pixelColor(18, 1), QColor(Qt::yellow));
     EXPECT_EQ(delphi.copy(0, 0, 24, 18), drawn([&](QPainter &p, const QRect &r) {
-                  cbDVersionsDrawItem(p, r, 11, QString(), menus.ilDelphi());
-              }).copy(0, 0, 24, 18));
+                                             cbDVersionsDrawItem(p, r, 11, QString(), menus.ilDelphi());
+                                         }).copy(0, 0, 24, 18));
     EXPECT_NE(delphi.copy(24, 0, 176, 18), drawn([&](QPainter &p, const QRect &r) {
-                  cbDVersionsDrawItem(p, r, 11, QString(), menus.ilDelphi());
-              }).copy(24, 0, 176, 18));
+                                               cbDVersionsDrawItem(p, r, 11, QString(), menus.ilDelphi());
+                                           }).copy(24, 0, 176, 18));
 
     // Lazarus lines: picture 0 for the 0.x names, else picture 1.
     for (const auto &[name, picture] : {std::pair{"Lazarus 0.9.2", 0}, std::pair{"Lazarus 2.0.8", 1}}) {
