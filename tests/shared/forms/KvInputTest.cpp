@@ -276,7 +276,25 @@ TEST_F(KvInput, PasteTakesTheClipboardText)
     fake.clipboard().setText(QStringLiteral("C:\\Projekte\\Demo"));
     dialog.Einfgen1->trigger();
     EXPECT_EQ(dialog.edInput->currentText(), QStringLiteral("C:\\Projekte\\Demo"));
-    EXPECT_TRUE(dialog.PopupMenu1->actions().contains(dialog.Einfgen1));
+}
+
+TEST_F(KvInput, ClickOnTheLabelOpensTheMenuBelowIt)
+{
+    TkvInput dialog;
+    dialog.show();
+    ASSERT_FALSE(dialog.PopupMenu1->isVisible());
+    QTest::mouseClick(dialog.lbInput, Qt::LeftButton);
+    ASSERT_TRUE(dialog.PopupMenu1->isVisible());
+    const QPoint labelBottomLeft = dialog.lbInput->mapToGlobal(dialog.lbInput->rect().bottomLeft());
+    EXPECT_EQ(dialog.PopupMenu1->pos(), labelBottomLeft + QPoint(0, 2));
+    dialog.PopupMenu1->hide();
+
+    QList<QAction *> items = dialog.PopupMenu1->actions();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0], dialog.Einfgen1);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2], dialog.AlleListeneintrgelschen1);
+    EXPECT_EQ(items[3], dialog.AktuellenListeneintraglschen1);
 }
 
 TEST_F(KvInput, ListItemsAreDeleted)
