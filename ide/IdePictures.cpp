@@ -1,13 +1,12 @@
 #include "ide/IdePictures.h"
 
-#include "platform/Platform.h"
+#include "shared/icons/FileIcons.h"
+#include "shared/icons/IconResources.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace
 {
@@ -88,14 +87,11 @@ QImage lazarusPicture(int index, int size)
 
 QImage fileIconPicture(const QString &path, int size)
 {
-    // QIcon renders through the GUI application; without one (the command-line companion) there is
-    // no icon to be had.
+    // The desktop's icons render through the GUI application; without one (the command-line
+    // companion) there is no icon to be had.
     if (path.isEmpty() || !QFileInfo(path).isFile() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return {};
-    const QIcon icon = Platform::current().shell().fileIcon(path, size > 16);
-    if (icon.isNull())
-        return {};
-    return icon.pixmap(size, size).toImage();
+    return ImageFromIconFile(ShellIconFile(path, size > 16));
 }
 
 bool AddFileIcon(IdeImageList &list, const QString &path, bool small)

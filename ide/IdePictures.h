@@ -35,8 +35,9 @@ QImage placeholderIdePicture(int size);
 // The two Lazarus pictures: 0 for the 0.x versions (grey), 1 for every later one (blue).
 QImage lazarusPicture(int index, int size);
 
-// The icon of the file at `path` as a size x size picture; null when the file is missing, the shell
-// has no icon for it or no GUI application is running.
+// The shell's icon of the file at `path` (a Windows program's own icon, else the desktop's icon for
+// its type), small for sizes up to 16, else large; null when the file is missing, there is no icon
+// or no GUI application is running.
 QImage fileIconPicture(const QString &path, int size);
 
 // Adds the icon of the file at `path` to `list`, small (16 pixels) or large (32 pixels). Adds

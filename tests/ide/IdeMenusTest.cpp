@@ -115,6 +115,27 @@ TEST_F(IdeMenusTest, TwoDelphiIdesKeepTheirVersionIndex)
     EXPECT_EQ(menus.cbDVersions()->count(), DelphiVersionCount);
 }
 
+TEST_F(IdeMenusTest, PicturesAreTheProgramsOwnIcons)
+{
+    // A Windows program with icons of its own, standing in for an IDE's executable.
+    const QString program = QStringLiteral(QUARN_FIXTURES "/icons/program32.exe");
+    menus.build({{"Delphi XE", program, 13, IdeSource::Settings}}, {});
+
+    for (const auto &[list, size] : {std::pair{&menus.ilDelphi(), 16}, std::pair{&menus.ilDelphi32(), 32}}) {
+        ASSERT_EQ(list->count(), DelphiVersionCount);
+        const QImage picture = list->picture(13);
+        EXPECT_EQ(picture.size(), QSize(size, size));
+        EXPECT_NE(picture, placeholderIdePicture(size)) << size;
+        IdeImageList expected(size);
+        ASSERT_TRUE(AddFileIcon(expected, program, size == 16));
+        EXPECT_EQ(picture, expected.picture(0));
+        EXPECT_EQ(list->picture(12), placeholderIdePicture(size));
+    }
+    IdeImageList none(16);
+    EXPECT_FALSE(AddFileIcon(none, dir.filePath("missing.exe"), true));
+    EXPECT_EQ(none.count(), 0);
+}
+
 TEST_F(IdeMenusTest, LazarusEntries)
 {
     menus.build({}, {{"Lazarus 0.9.8", "/opt/laz098/lazarus.exe", 3, IdeSource::Settings},
