@@ -14,9 +14,9 @@ struct IconPicture {
     int colourCount = 0;
     int planes = 0;
     int bitCount = 0;
-    quint16 id = 0;      // group entries: the number of the RT_ICON resource
-    quint32 bytes = 0;   // icon-file entries: size of the picture data
-    quint32 offset = 0;  // icon-file entries: where the picture data starts
+    quint16 id = 0;     // group entries: the number of the RT_ICON resource
+    quint32 bytes = 0;  // icon-file entries: size of the picture data
+    quint32 offset = 0; // icon-file entries: where the picture data starts
 
     int side() const { return width == 0 ? 256 : width; }
     int pixelHeight() const { return height == 0 ? 256 : height; }

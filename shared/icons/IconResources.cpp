@@ -11,8 +11,7 @@ constexpr quint16 RT_ICON = 3;
 constexpr quint16 RT_GROUP_ICON = 14;
 
 // The group's picture for `size`, taken from the resources `source` holds.
-template<typename Resources>
-QByteArray IconFileFromGroup(Resources &source, int size)
+template <typename Resources> QByteArray IconFileFromGroup(Resources &source, int size)
 {
     const QList<icons::IconPicture> pictures = icons::ParseIconGroup(source.first(RT_GROUP_ICON));
     const qsizetype chosen = icons::ChooseIconPicture(pictures, size);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QSize>
 
 // Icons of Windows programs and resource files, kept as icon files (ICO data) the way the Windows

@@ -126,8 +126,8 @@ QByteArray ProgramResources::resource(quint16 type, const Entry *(*pick)(const Q
     // Three levels, no more: a directory that points back at itself or at a parent ends as a
     // directory where data is expected.
     const QList<Entry> types = directory(0);
-    const auto typeEntry = std::find_if(types.cbegin(), types.cend(),
-                                        [type](const Entry &e) { return !e.named && e.id == type; });
+    const auto typeEntry =
+        std::find_if(types.cbegin(), types.cend(), [type](const Entry &e) { return !e.named && e.id == type; });
     if (typeEntry == types.cend() || !typeEntry->directory)
         return {};
     const QList<Entry> names = directory(typeEntry->offset);

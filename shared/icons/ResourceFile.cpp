@@ -7,9 +7,9 @@ namespace
 {
 
 constexpr qint64 emptyRecordSize = 32;
-constexpr qint64 minHeaderSize = 32;    // two numbered names and the fixed fields
-constexpr qint64 maxHeaderSize = 8192;  // names of a few thousand characters
-constexpr qint64 fixedTailSize = 16;    // DataVersion, MemoryFlags, LanguageId, Version, Characteristics
+constexpr qint64 minHeaderSize = 32;   // two numbered names and the fixed fields
+constexpr qint64 maxHeaderSize = 8192; // names of a few thousand characters
+constexpr qint64 fixedTailSize = 16;   // DataVersion, MemoryFlags, LanguageId, Version, Characteristics
 constexpr int maxRecords = 1 << 17;
 constexpr quint32 maxResourceSize = 8 * 1024 * 1024;
 
