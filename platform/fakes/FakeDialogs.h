@@ -13,6 +13,8 @@ public:
     QQueue<bool> yesNoAnswers;     // empty queue: No
     QQueue<QString> fileAnswers;   // empty queue: cancelled
     QQueue<QString> folderAnswers; // empty queue: cancelled
+    QStringList startFolders;      // the start folder of every file and folder picker, in order
+    QStringList fileFilters;       // the filter of every file picker, in order
 
     void showMessage(const QString &text) override { shownTexts << text; }
     bool askYesNo(const QString &text) override
@@ -20,14 +22,17 @@ public:
         shownTexts << text;
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
     }
-    QString chooseFile(const QString &title, const QString &, const QString &) override
+    QString chooseFile(const QString &title, const QString &startFolder, const QString &filter) override
     {
         shownTexts << title;
+        startFolders << startFolder;
+        fileFilters << filter;
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
-    QString chooseFolder(const QString &title, const QString &) override
+    QString chooseFolder(const QString &title, const QString &startFolder) override
     {
         shownTexts << title;
+        startFolders << startFolder;
         return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
     }
 };

@@ -128,10 +128,20 @@ TEST_F(ProjectDialogTest, ChoosingFilesAndTheOtherButtons)
     EXPECT_EQ(dialog.edProjFile->text(), dproj);
     EXPECT_EQ(dialog.edProjName->text(), "Tool");
     EXPECT_EQ(dialog.DVersion, "Delphi 12 Athens"); // the recognition ran
+    EXPECT_EQ(fake.dialogs().startFolders.last(), ""); // nothing typed yet: no start folder
+    EXPECT_EQ(fake.dialogs().fileFilters.last(), "Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr");
+
+    // A project file in a folder that is gone: the picker starts in the folder above it.
+    typeInto(dialog.edProjFile, folder.path("Chosen/Gone/Tool.dproj"));
+    QTest::mouseClick(dialog.bnOpenPr, Qt::LeftButton); // cancelled: nothing changes
+    EXPECT_EQ(fake.dialogs().startFolders.last(), QFileInfo(dproj).path() + "/");
+    EXPECT_EQ(dialog.edProjFile->text(), folder.path("Chosen/Gone/Tool.dproj"));
+    typeInto(dialog.edProjFile, dproj);
 
     fake.dialogs().fileAnswers.enqueue(picture);
     QTest::mouseClick(dialog.bnSelectIcon, Qt::LeftButton);
     EXPECT_EQ(dialog.picture().size(), QSize(20, 20));
+    EXPECT_EQ(fake.dialogs().startFolders.last(), QFileInfo(dproj).path() + "/"); // the project's folder
     EXPECT_FALSE(dialog.Image1->pixmap().isNull());
 
     // A file that is no picture leaves the picture and says so.
