@@ -73,7 +73,14 @@ IdeMenus::IdeMenus(QWidget *owner)
     });
 }
 
-IdeMenus::~IdeMenus() = default;
+IdeMenus::~IdeMenus()
+{
+    // The lists draw with the picture lists held here, so they go with them; the owner may already
+    // have deleted them.
+    for (QWidget *widget : {static_cast<QWidget *>(delphiNames), static_cast<QWidget *>(lazarusNames),
+                            static_cast<QWidget *>(popDelphi), static_cast<QWidget *>(popLazarus)})
+        delete widget;
+}
 
 void IdeMenus::InitDelphiInfos()
 {

@@ -3,15 +3,15 @@
 #include "ide/IdeDiscovery.h"
 #include "ide/IdePictures.h"
 
+#include <QComboBox>
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
 class QAction;
-class QComboBox;
-class QMenu;
 class QWidget;
-class IdeVersionDelegate;
 
 // The main window's IDE menus, picture lists and hidden name lists, made once when the window is
 // created. The menus and combo boxes are children of the owner widget.
@@ -78,14 +78,14 @@ private:
     IdeImageList smallPictures{16};
     IdeImageList largePictures{32};
     IdeImageList lazarusPictures{16};
-    QMenu *popDelphi;
+    QPointer<QMenu> popDelphi;
     QAction *delphiTitle;
     QAction *delphiSeparator;
-    QMenu *popLazarus;
+    QPointer<QMenu> popLazarus;
     QAction *lazarusTitle;
     QAction *lazarusSeparator;
-    QComboBox *delphiNames;
-    QComboBox *lazarusNames;
+    QPointer<QComboBox> delphiNames;
+    QPointer<QComboBox> lazarusNames;
 };
 
 // The hint of a menu entry: the IDE's executable; empty for the fixed items.

@@ -223,3 +223,18 @@ TEST_F(IdeMenusTest, LinesDrawPictureAndName)
     }
     EXPECT_NE(lazarusPicture(0, 16), lazarusPicture(1, 16));
 }
+
+TEST(IdeMenusLifetime, ListsGoWithTheMenusOrTheOwner)
+{
+    QWidget owner;
+    auto *menus = new IdeMenus(&owner);
+    menus->build({}, {});
+    EXPECT_NE(owner.findChild<QComboBox *>("cbDVersions"), nullptr);
+    delete menus; // the lists draw with its pictures: they must not outlive it
+    EXPECT_EQ(owner.findChild<QComboBox *>("cbDVersions"), nullptr);
+    EXPECT_EQ(owner.findChild<QMenu *>("PopOpenInDelphi"), nullptr);
+
+    auto *owned = new QWidget;
+    new IdeMenus(owned);
+    delete owned; // the owner's end takes everything with it
+}
