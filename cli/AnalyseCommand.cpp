@@ -118,8 +118,8 @@ void writeJson(QTextStream &out, const Analysis &a)
     out << ", \"DVersion\": " << jsonString(a.DVersion) << ", \"FrameWork\": " << jsonString(a.FrameWork)
         << ", \"AppType\": " << jsonString(p.AppType) << ", \"ExeOutput\": " << jsonString(p.ExeOutput)
         << ", \"DPR\": " << jsonString(p.DPR) << ", \"DPROJ\": " << jsonString(p.DPROJ)
-        << ", \"Path\": " << jsonString(p.Path) << ", \"PasFiles\": " << p.PasFiles
-        << ", \"FRMFiles\": " << p.FRMFiles << ", \"Executable\": " << jsonString(a.executable) << ", \"Icon\": ";
+        << ", \"Path\": " << jsonString(p.Path) << ", \"PasFiles\": " << p.PasFiles << ", \"FRMFiles\": " << p.FRMFiles
+        << ", \"Executable\": " << jsonString(a.executable) << ", \"Icon\": ";
     if (a.icon.isEmpty()) {
         out << "null";
     } else {
@@ -210,8 +210,7 @@ int runAnalyseCommand(CommandContext &context)
         ProjectFileFinder finder;
         const QString found = finder.existing(file);
         if (found.isEmpty() || !QFileInfo(found).isFile()) {
-            context.err << "quarn: analyse: " << file << (found.isEmpty() ? ": no such file" : ": not a file")
-                        << "\n";
+            context.err << "quarn: analyse: " << file << (found.isEmpty() ? ": no such file" : ": not a file") << "\n";
             context.err.flush();
             code = ExitFileError;
             continue;

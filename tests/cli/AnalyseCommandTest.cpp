@@ -125,30 +125,30 @@ TEST(AnalyseCommand, DelphiProjectsOfEachGeneration)
         // no ProjectVersion; VCL only from <Borland.ProjectType>VCLApplication
         {"rad2007/Reports.dproj", "Delphi 2007", "VCL", "", "", "Reports.dpr", "Reports.dproj", 3, 2},
         // 12.0 is Delphi 2010 unless the excluded packages name ...120.bpl
-        {"rad2009/Contacts.dproj", "Delphi 2009", "VCL", "", "..\\bin\\Contacts.exe", "Contacts.dpr",
-         "Contacts.dproj", 3, 2},
+        {"rad2009/Contacts.dproj", "Delphi 2009", "VCL", "", "..\\bin\\Contacts.exe", "Contacts.dpr", "Contacts.dproj",
+         3, 2},
         // library without AppType: the dependency-check output ends ".dll"; the comment before the
         // uses clause holds "uses" and " in " and counts as a unit line
-        {"rad2010/Hooks.dproj", "Delphi 2010", "VCL", "Library", "..\\..\\Bin\\Hooks.dll", "Hooks.dpr",
-         "Hooks.dproj", 2, 0},
+        {"rad2010/Hooks.dproj", "Delphi 2010", "VCL", "Library", "..\\..\\Bin\\Hooks.dll", "Hooks.dpr", "Hooks.dproj",
+         2, 0},
         // every DCC_ExeOutput holds $(Platform)\$(Config): the last one stands
-        {"xe2/Orders.dproj", "Delphi XE2", "VCL", "Application", ".\\$(Platform)\\$(Config)\\Orders.exe",
-         "Orders.dpr", "Orders.dproj", 3, 2},
+        {"xe2/Orders.dproj", "Delphi XE2", "VCL", "Application", ".\\$(Platform)\\$(Config)\\Orders.exe", "Orders.dpr",
+         "Orders.dproj", 3, 2},
         // the source finds its .dproj beside it
-        {"xe2/Orders.dpr", "Delphi XE2", "VCL", "Application", ".\\$(Platform)\\$(Config)\\Orders.exe",
-         "Orders.dpr", "Orders.dproj", 3, 2},
+        {"xe2/Orders.dpr", "Delphi XE2", "VCL", "Application", ".\\$(Platform)\\$(Config)\\Orders.exe", "Orders.dpr",
+         "Orders.dproj", 3, 2},
         // 18.1 with ...230.bpl excluded
         {"seattle/Billing.dproj", "Delphi 10 Seattle", "VCL", "Application", ".\\$(Platform)\\$(Config)\\Billing.exe",
          "Billing.dpr", "Billing.dproj", 2, 1},
         // 18.2 (Tokyo by the table) with ...240.bpl excluded; the Release output C:\Deploy\Stock wins
-        {"berlin/Stock.dproj", "Delphi 10.1 Berlin", "VCL", "Application", "C:\\Deploy\\Stock\\Stock.exe",
-         "Stock.dpr", "Stock.dproj", 3, 3},
+        {"berlin/Stock.dproj", "Delphi 10.1 Berlin", "VCL", "Application", "C:\\Deploy\\Stock\\Stock.exe", "Stock.dpr",
+         "Stock.dproj", 3, 3},
         // UTF-16 LE with byte-order mark
         {"alexandria/Weather.dproj", "Delphi 11 Alexandria", "VCL", "Application",
          ".\\$(Platform)\\$(Config)\\Weather.exe", "Weather.dpr", "Weather.dproj", 3, 1},
         // {$IFDEF ...} lines: the one holding a unit and "}" counts as a form
-        {"athens/Dashboard.dproj", "Delphi 12 Athens", "VCL", "Application",
-         ".\\$(Platform)\\$(Config)\\Dashboard.exe", "Dashboard.dpr", "Dashboard.dproj", 6, 4},
+        {"athens/Dashboard.dproj", "Delphi 12 Athens", "VCL", "Application", ".\\$(Platform)\\$(Config)\\Dashboard.exe",
+         "Dashboard.dpr", "Dashboard.dproj", 6, 4},
         {"fmx/Viewer.dproj", "Delphi 10.3 Rio", "FMX", "Application", ".\\$(Platform)\\$(Config)\\Viewer.exe",
          "Viewer.dpr", "Viewer.dproj", 2, 2},
         // None, and the forms exist only as .fmx files
@@ -192,7 +192,8 @@ TEST(AnalyseCommand, DelphiProjectsOfEachGeneration)
         keys << it.next().captured(1);
     EXPECT_EQ(keys.join(' '), QStringLiteral("file DVersion FrameWork AppType ExeOutput DPR DPROJ Path PasFiles "
                                              "FRMFiles Executable Icon source width height ProjFilesList"));
-    const QJsonObject icon = result.byFile.at(ws.path(QStringLiteral("delphi7/Inventory.dpr"))).value("Icon").toObject();
+    const QJsonObject icon =
+        result.byFile.at(ws.path(QStringLiteral("delphi7/Inventory.dpr"))).value("Icon").toObject();
     EXPECT_EQ(icon.value("source").toString(), QStringLiteral("res"));
     EXPECT_EQ(icon.value("width").toInt(), 32);
     EXPECT_EQ(icon.value("height").toInt(), 32);
@@ -293,17 +294,38 @@ TEST(AnalyseCommand, LazarusProjects)
     } cases[] = {
         // numbered entries; the C:\lazarus unit is not part of the project; the first form in list
         // order without LCLVersion is passed over
-        {"lazarus09/notes.lpr", "Lazarus 0.9.30.4", "notes.lpr", "notes.lpi", 3, 2,
+        {"lazarus09/notes.lpr",
+         "Lazarus 0.9.30.4",
+         "notes.lpr",
+         "notes.lpi",
+         3,
+         2,
          {"aboutbox.lfm", "aboutbox.pas", "notesmain.lfm", "notesmain.pas", "notestore.pas"}},
         // the .lpi stands for its .lpr
-        {"lazarus09/notes.lpi", "Lazarus 0.9.30.4", "notes.lpr", "notes.lpi", 3, 2,
+        {"lazarus09/notes.lpi",
+         "Lazarus 0.9.30.4",
+         "notes.lpr",
+         "notes.lpi",
+         3,
+         2,
          {"aboutbox.lfm", "aboutbox.pas", "notesmain.lfm", "notesmain.pas", "notestore.pas"}},
         // bare <Unit> entries; a frame is no form; ..\ names sort under "XXXXX"
-        {"lazarus2/photos.lpr", "Lazarus 2.2.6.0", "photos.lpr", "photos.lpi", 5, 2,
+        {"lazarus2/photos.lpr",
+         "Lazarus 2.2.6.0",
+         "photos.lpr",
+         "photos.lpi",
+         5,
+         2,
          {"albumframe.pas", "exifreader.pas", "mainform.lfm", "mainform.pas", "..\\lazshared\\imagetools.pas",
           "Zoom.lfm", "Zoom.pas"}},
         // ends two lines into an entry: the unit is kept, its form line is past the end
-        {"lazarus-truncated/cut.lpr", "Caller", "cut.lpr", "cut.lpi", 2, 1, {"cutmain.lfm", "cutmain.pas", "report.pas"}},
+        {"lazarus-truncated/cut.lpr",
+         "Caller",
+         "cut.lpr",
+         "cut.lpi",
+         2,
+         1,
+         {"cutmain.lfm", "cutmain.pas", "report.pas"}},
         // ends on a bare <Unit> line
         {"lazarus-truncated/stub.lpr", "Caller", "stub.lpr", "stub.lpi", 1, 1, {"stubmain.lfm", "stubmain.pas"}},
     };
