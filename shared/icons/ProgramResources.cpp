@@ -119,20 +119,25 @@ QByteArray ProgramResources::data(quint32 offset)
     return bytes;
 }
 
-QByteArray ProgramResources::resource(quint16 type, const Entry *(*pick)(const QList<Entry> &, quint16), quint16 id)
+QByteArray ProgramResources::resource(quint16 type, std::optional<quint16> id)
 {
     if (!program || resourceRva == 0)
         return {};
+    auto numbered = [](const QList<Entry> &entries, quint16 wanted) {
+        return std::find_if(entries.cbegin(), entries.cend(),
+                            [wanted](const Entry &e) { return !e.named && e.id == wanted; });
+    };
     // Three levels, no more: a directory that points back at itself or at a parent ends as a
     // directory where data is expected.
     const QList<Entry> types = directory(0);
-    const auto typeEntry =
-        std::find_if(types.cbegin(), types.cend(), [type](const Entry &e) { return !e.named && e.id == type; });
+    const auto typeEntry = numbered(types, type);
     if (typeEntry == types.cend() || !typeEntry->directory)
         return {};
+    // Windows keeps each level sorted, named entries before numbered ones: the stored order is the
+    // order the shell enumerates.
     const QList<Entry> names = directory(typeEntry->offset);
-    const Entry *nameEntry = pick(names, id);
-    if (!nameEntry || !nameEntry->directory)
+    const auto nameEntry = id ? numbered(names, *id) : names.cbegin();
+    if (nameEntry == names.cend() || !nameEntry->directory)
         return {};
     const QList<Entry> languages = directory(nameEntry->offset);
     if (languages.isEmpty() || languages.first().directory)
@@ -142,23 +147,12 @@ QByteArray ProgramResources::resource(quint16 type, const Entry *(*pick)(const Q
 
 QByteArray ProgramResources::first(quint16 type)
 {
-    // Windows keeps each level sorted, named entries before numbered ones: the stored order is the
-    // order the shell enumerates.
-    return resource(
-        type, [](const QList<Entry> &entries, quint16) { return entries.isEmpty() ? nullptr : &entries.first(); }, 0);
+    return resource(type, std::nullopt);
 }
 
 QByteArray ProgramResources::find(quint16 type, quint16 id)
 {
-    return resource(
-        type,
-        [](const QList<Entry> &entries, quint16 wanted) -> const Entry * {
-            for (const Entry &entry : entries)
-                if (!entry.named && entry.id == wanted)
-                    return &entry;
-            return nullptr;
-        },
-        id);
+    return resource(type, id);
 }
 
 bool IsProgramFile(QIODevice &device)

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 namespace icons
 {
 
@@ -42,7 +44,8 @@ private:
     bool readAt(quint32 rva, quint32 length, QByteArray &out);
     QList<Entry> directory(quint32 offset);
     QByteArray data(quint32 offset);
-    QByteArray resource(quint16 type, const Entry *(*pick)(const QList<Entry> &, quint16), quint16 id);
+    // The first language of resource `type`/`id`, or of the first resource of `type` without an id.
+    QByteArray resource(quint16 type, std::optional<quint16> id);
 
     BoundedReader reader;
     QList<Section> sections;
