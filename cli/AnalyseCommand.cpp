@@ -74,7 +74,7 @@ Analysis analyse(const QString &file, const QString &callerVersion)
         return a;
     }
     case ProjectKind::Lazarus:
-        ExtractLazarusProjectInfos(input, a.DVersion, a.FrameWork, a.icon);
+        ExtractLazarusProjectInfos(input, a.DVersion, a.FrameWork, a.icon, &a.executable);
         a.projFiles = ProjFilesList();
         break;
     case ProjectKind::Delphi:

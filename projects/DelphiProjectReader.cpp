@@ -7,7 +7,6 @@
 #include "projects/ProjectPaths.h"
 #include "projects/ProjectTagScans.h"
 #include "projects/ProjectText.h"
-#include "projects/ProjectTextFile.h"
 #include "shared/PathTools.h"
 #include "shared/TextFields.h"
 
@@ -51,7 +50,7 @@ ProjectText readProjectFile(const QString &fn, TProject &project, ProjectFileFin
     if (!framework.isEmpty())
         project.FrameWork = framework;
     if ((framework.isEmpty() || framework == QLatin1String("None")) &&
-        dproj.contains(u"<Borland.ProjectType>VCLApplication</Borland.ProjectType>"))
+        dproj.contains("<Borland.ProjectType>VCLApplication</Borland.ProjectType>"))
         project.FrameWork = QStringLiteral("VCL");
 
     const QString appType = GetTagValue(dproj, QStringLiteral("<AppType>"));
@@ -68,7 +67,7 @@ ProjectText readProjectFile(const QString &fn, TProject &project, ProjectFileFin
                                           PathStyle::Windows);
     }
 
-    if (project.AppType == QLatin1String("Application") && dproj.contains(u"TMSWebProject"))
+    if (project.AppType == QLatin1String("Application") && dproj.contains("TMSWebProject"))
         project.AppType = QStringLiteral("Web");
     return dproj;
 }
@@ -77,9 +76,14 @@ ProjectText readProjectFile(const QString &fn, TProject &project, ProjectFileFin
 // project folder), the .exe beside the project file, then the IDE's default output folders.
 QString findExecutable(const QString &fn, const TProject &project, ProjectFileFinder &finder)
 {
+    if (!project.ExeOutput.isEmpty()) {
+        // Only the exact name: a relative output path stands for a place below the working folder,
+        // which is not searched ignoring case. A drive path was matched ignoring case on the way.
+        const QString output = HostPathOfWrittenName(project.ExeOutput);
+        if (QFileInfo(output).isFile())
+            return output;
+    }
     QStringList candidates;
-    if (!project.ExeOutput.isEmpty())
-        candidates << HostPathOfWrittenName(project.ExeOutput);
     candidates << ChangeFileExt(fn, QStringLiteral(".exe"));
     const QString exeName = fromWindowsPath(ChangeFileExt(project.DPR, QStringLiteral(".exe"), PathStyle::Windows));
     const QString folder = AddBackslash(ExtractFilePath(fn));
@@ -94,22 +98,27 @@ QString findExecutable(const QString &fn, const TProject &project, ProjectFileFi
 }
 
 // Counts the units of the program source's uses clause and those that carry a form. A project
-// that names no framework becomes FMX when its forms exist only as .fmx files.
+// that names no framework becomes FMX when its forms exist only as .fmx files. The clause starts
+// at the first line holding "uses" in any case (also in a comment or a longer word) and runs to
+// the end of the file; a unit line holds " in ".
 void scanUses(const QString &sourceFile, TProject &project)
 {
+    const ProjectText source = ProjectText::load(sourceFile);
     QString formExtension = QStringLiteral(".dfm");
-    bool inUses = false;
-    for (const QString &line : LoadProjectLines(sourceFile)) {
-        if (!inUses && line.toLower().contains(QLatin1String("uses")))
-            inUses = true;
-        if (!inUses || !line.contains(QLatin1String(" in ")))
-            continue;
+    qsizetype from = 0;
+    if (source.lineWithIgnoringCase("uses", 0, nullptr).isNull())
+        return;
+    from = source.offsetOf(source.lineWithIgnoringCase("uses", 0, nullptr));
+    for (;;) {
+        const QByteArrayView line = source.lineWith(" in ", from, &from);
+        if (line.isNull())
+            break;
         ++project.PasFiles;
-        const int q1 = PosFrom(1, line, QStringLiteral("'"));
-        const int q2 = q1 > 0 ? PosFrom(q1 + 1, line, QStringLiteral("'")) : 0;
-        if (q1 == 0 || q2 == 0 || !line.contains(QLatin1Char('}')))
+        const qsizetype q1 = line.indexOf('\'');
+        const qsizetype q2 = q1 < 0 ? -1 : line.indexOf('\'', q1 + 1);
+        if (q2 < 0 || line.indexOf('}') < 0)
             continue;
-        const QString unit = line.mid(q1, q2 - q1 - 1);
+        const QString unit = source.decode(line.sliced(q1 + 1, q2 - q1 - 1));
         const QString form = ChangeFileExt(unit, formExtension, PathStyle::Windows);
         if (project.FrameWork == QLatin1String("None") && !QFileInfo::exists(ExpandProjFile(form)) &&
             QFileInfo::exists(ExpandProjFile(ChangeFileExt(form, QStringLiteral(".fmx"), PathStyle::Windows)))) {

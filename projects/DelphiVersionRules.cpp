@@ -89,34 +89,24 @@ bool isDelphi2005Project(const QString &bdsprojFile)
     return false;
 }
 
-bool hasVisibleText(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0x20)
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool IsExcludedPackage(const ProjectText &dproj, const QString &name)
 {
-    static const QString opening = QStringLiteral("<Excluded_Packages>");
-    static const QString closing = QStringLiteral("</Excluded_Packages>");
+    const QByteArray package = name.toUtf8();
     qsizetype from = 0;
     for (;;) {
-        const QStringView openingLine = dproj.lineWith(opening, from, &from);
+        const QByteArrayView openingLine = dproj.lineWith("<Excluded_Packages>", from, &from);
         if (openingLine.isNull())
             break;
-        if (openingLine.contains(closing))
+        if (openingLine.indexOf("</Excluded_Packages>") >= 0)
             continue; // opened and closed on one line: nothing is collected
         // Collected: from the line after the opening line up to and including the closing line.
         const qsizetype blockStart = from;
-        const QStringView closingLine = dproj.lineWith(closing, from, &from);
-        const qsizetype blockEnd = closingLine.isNull() ? dproj.text().size()
-                                                        : closingLine.data() - dproj.text().constData() +
-                                                              closingLine.size();
-        if (QStringView(dproj.text()).sliced(blockStart, blockEnd - blockStart).contains(name))
+        const QByteArrayView closingLine = dproj.lineWith("</Excluded_Packages>", from, &from);
+        const qsizetype blockEnd =
+            closingLine.isNull() ? dproj.size() : dproj.offsetOf(closingLine) + closingLine.size();
+        if (dproj.slice(blockStart, blockEnd - blockStart).indexOf(package) >= 0)
             return true;
         if (closingLine.isNull())
             break;
@@ -137,14 +127,14 @@ void DetectDelphiVersion(const QString &fn, const QDateTime &fileDate, const Pro
     if (!bdsprojFile.isEmpty() && isDelphi2005Project(bdsprojFile))
         DVersion = QStringLiteral("Delphi 2005");
 
-    if (!hasVisibleText(dproj.text()))
+    if (!dproj.hasVisibleText())
         return;
     DVersion = QStringLiteral("Delphi 2007");
-    const QStringView versionLine = dproj.lineWith(u"<ProjectVersion>", 0, nullptr);
+    const QByteArrayView versionLine = dproj.lineWith("<ProjectVersion>", 0, nullptr);
     if (versionLine.isNull())
         return;
     const QString version =
-        GetField(QLatin1Char('<'), GetField(QLatin1Char('>'), versionLine.toString(), 2), 1);
+        GetField(QLatin1Char('<'), GetField(QLatin1Char('>'), dproj.decode(versionLine), 2), 1);
     DVersion = ProjVersionToIDE(version);
 
     if (DVersion == QLatin1String("Delphi 2010") && IsExcludedPackage(dproj, QStringLiteral("120.bpl")))

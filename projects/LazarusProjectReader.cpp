@@ -72,10 +72,10 @@ QString lazarusVersionFromForms()
         if (!QFileInfo(formFile).isFile())
             continue;
         const ProjectText form = ProjectText::load(formFile);
-        const QStringView line = form.lineWith(u"LCLVersion", 0, nullptr);
+        const QByteArrayView line = form.lineWith("LCLVersion", 0, nullptr);
         if (line.isNull())
             continue;
-        QString version = TrimControls(GetField(QLatin1Char('='), line.toString(), 2));
+        QString version = TrimControls(GetField(QLatin1Char('='), form.decode(line), 2));
         version.remove(QLatin1Char('"'));
         version.remove(QLatin1Char('\''));
         return QStringLiteral("Lazarus ") + version;
@@ -120,7 +120,8 @@ void SortProjFilesList()
             file = file.mid(SortPrefix.size(), MaxNameLength);
 }
 
-void ExtractLazarusProjectInfos(const QString &fn, QString &DVersion, QString &FrameWork, ProjectIcon &ti)
+void ExtractLazarusProjectInfos(const QString &fn, QString &DVersion, QString &FrameWork, ProjectIcon &ti,
+                                QString *executableFound)
 {
     CurrentProject() = std::make_unique<TProject>();
     TProject &project = *CurrentProject();
@@ -137,6 +138,8 @@ void ExtractLazarusProjectInfos(const QString &fn, QString &DVersion, QString &F
     FrameWork = project.FrameWork;
 
     const QString executable = executableBeside(fn, finder);
+    if (executableFound)
+        *executableFound = executable;
     if (!executable.isEmpty())
         LoadIconOfExecutable(ti, executable);
     else

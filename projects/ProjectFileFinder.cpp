@@ -17,6 +17,18 @@ QString ProjectFileFinder::existing(const QString &path)
 {
     if (path.isEmpty())
         return {};
+    // A folder listed before answers without asking the file system again.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0) {
+        const auto listed = folders.constFind(path.left(slash));
+        if (listed != folders.constEnd()) {
+            const QString name = path.mid(slash + 1);
+            if (name == QLatin1String(".") || name == QLatin1String(".."))
+                return QFileInfo::exists(path) ? path : QString();
+            const QString match = listed->value(name.toCaseFolded());
+            return match.isEmpty() ? QString() : path.left(slash + 1) + match;
+        }
+    }
     if (QFileInfo::exists(path))
         return path;
     return matchIgnoringCase(path, 0);
@@ -31,7 +43,7 @@ QString ProjectFileFinder::matchIgnoringCase(const QString &path, int depth)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
     QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
-    if (!QFileInfo(folder).isDir()) {
+    if (!folders.contains(folder) && !QFileInfo(folder).isDir()) {
         folder = matchIgnoringCase(folder, depth + 1);
         if (folder.isEmpty())
             return {};

@@ -45,15 +45,20 @@ QString GetTagValue(const QStringList &Lines, const QString &Tag)
 
 QString GetTagValue(const ProjectText &text, const QString &Tag)
 {
+    // Tags are ASCII, so they are found in the undecoded bytes; a hit's rest of line is decoded.
+    const QByteArray tag = Tag.toUtf8();
     QString result;
     qsizetype from = 0;
     for (;;) {
-        const QStringView line = text.lineWith(Tag, from, &from);
+        const QByteArrayView line = text.lineWith(tag, from, &from);
         if (line.isNull())
             break;
-        if (!line.contains(ClosingMark))
+        if (line.indexOf("</") < 0)
             continue;
-        result = valueAfterTag(line, Tag);
+        const QString rest = text.decode(line.sliced(line.indexOf(tag) + tag.size()));
+        const QStringView value = QStringView(rest).left(TagValueLength);
+        const qsizetype end = value.indexOf(ClosingMark);
+        result = end < 0 ? QString() : value.left(end).toString();
         if (endsScan(Tag, result))
             break;
     }

@@ -1,9 +1,13 @@
 #include "projects/ProjectTextFile.h"
 
 #include "platform/TextDecoding.h"
-#include "projects/ProjectText.h"
+
+#include <QFile>
 
 QStringList LoadProjectLines(const QString &fileName)
 {
-    return splitLines(ProjectText::load(fileName).text());
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return splitLines(decodeText(file.readAll()));
 }

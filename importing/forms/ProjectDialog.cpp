@@ -61,6 +61,7 @@ TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
     edProjName = new QLineEdit;
     lbInfo = new QLabel(QStringLiteral("Kurzinfo:"));
     mInfo = new QPlainTextEdit;
+    mInfo->setTabChangesFocus(true);
     lbFramework = new QLabel(QStringLiteral("Framework"));
     cbFramework = new QComboBox;
     cbFramework->addItems({QStringLiteral("VCL"), QStringLiteral("FMX"), QStringLiteral("LCL")});

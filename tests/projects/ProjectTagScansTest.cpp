@@ -10,8 +10,8 @@ namespace
 void expectTagValue(const QStringList &lines, const QString &tag, const QString &expected, const char *what)
 {
     EXPECT_EQ(GetTagValue(lines, tag), expected) << what << " (lines)";
-    EXPECT_EQ(GetTagValue(ProjectText(lines.join(QLatin1String("\r\n"))), tag), expected) << what << " (text)";
-    EXPECT_EQ(GetTagValue(ProjectText(lines.join(QLatin1Char('\n'))), tag), expected) << what << " (LF text)";
+    EXPECT_EQ(GetTagValue(ProjectText::fromText(lines.join(QLatin1String("\r\n"))), tag), expected) << what << " (text)";
+    EXPECT_EQ(GetTagValue(ProjectText(lines.join(QLatin1Char('\r')).toLatin1()), tag), expected) << what << " (CR-only bytes)";
 }
 
 } // namespace
@@ -82,4 +82,15 @@ TEST(GroupScans, ReadTheDetailsDialogValues)
     EXPECT_EQ(GetPropertyGroupHeads(lines, "<PropertyGroup", "<DCC_Define>"),
               QString("<PropertyGroup Condition=\"'$(Base)'!=''\">") + one +
                   "<PropertyGroup Condition=\"'$(Cfg_1)'!=''\">" + one + "<PropertyGroup Condition=\"'$(Cfg_1)'!=''\">" + one);
+}
+
+TEST(GetTagValue, ValuesDecodedAsTheWholeFile)
+{
+    // Windows-1252, valid UTF-8, and UTF-8 whose invalid byte elsewhere makes the file Windows-1252.
+    const QString umlauts = QString::fromUtf8("Grüße.dpr");
+    EXPECT_EQ(GetTagValue(ProjectText("<MainSource>Gr\xFC\xDF" "e.dpr</MainSource>\r\n"), "<MainSource>"), umlauts);
+    EXPECT_EQ(GetTagValue(ProjectText(umlauts.toUtf8().prepend("<MainSource>").append("</MainSource>")), "<MainSource>"),
+              umlauts);
+    EXPECT_EQ(GetTagValue(ProjectText("<MainSource>\xC3\xA4.dpr</MainSource>\r\n<X>\xFF</X>"), "<MainSource>"),
+              QString::fromUtf8("Ã¤.dpr"));
 }
