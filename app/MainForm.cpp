@@ -1,19 +1,32 @@
 #include "app/MainForm.h"
 
 #include "app/ProgramValues.h"
+#include "catalogue/NodePath.h"
+#include "ide/forms/IdeMenus.h"
+#include "importing/forms/ProjectDialog.h"
+#include "platform/Platform.h"
+#include "shared/ToolsUnit.h"
+#include "shared/forms/WinPos.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDir>
-#include <QHeaderView>
+#include <QMenu>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
-void addNodes(QTreeWidgetItem *parentItem, QTreeWidget *view, const CatalogueNode *node)
+constexpr int NodeRole = Qt::UserRole + 1;
+
+void addNodes(QTreeWidgetItem *parentItem, QTreeWidget *view, CatalogueNode *node)
 {
     for (; node; node = node->nextSibling()) {
         auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(view);
         item->setText(0, node->text());
+        item->setData(0, NodeRole, QVariant::fromValue<void *>(node));
         if (const TDataInfo *record = node->data())
             item->setToolTip(0, QDir::toNativeSeparators(record->ProjFile) + QStringLiteral("\n") + record->DevVersion +
                                     QStringLiteral(" · ") + record->FrameWork);
@@ -24,25 +37,58 @@ void addNodes(QTreeWidgetItem *parentItem, QTreeWidget *view, const CatalogueNod
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent)
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TMainForm"));
     setWindowTitle(program().SlaveMode ? QStringLiteral("QuarnPlugIn Slave ") + program().CallerIDE
                                        : QStringLiteral("Quarn Manager"));
-    resize(1000, 640);
+    // The installed IDEs are known before anything else is built.
+    ides = new IdeMenus(this);
+    ides->InitDelphiInfos();
+
+    const bool english = program().english();
+    auto *addEntry = new QAction(english ? QStringLiteral("Add entry") : QStringLiteral("Eintrag hinzufügen"), this);
+    addEntry->setObjectName(QStringLiteral("pmi_AddEntry"));
+    addEntry->setShortcut(Qt::Key_F4);
+    connect(addEntry, &QAction::triggered, this, &TMainForm::pmi_AddEntryClick);
+    auto *toolBar = addToolBar(QStringLiteral("Projekte"));
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->addAction(addEntry);
+    auto *openInIde = toolBar->addAction(QStringLiteral("Öffne in IDE"));
+    openInIde->setObjectName(QStringLiteral("bnOpenInIDE"));
+    openInIde->setMenu(ides->PopOpenInDelphi());
+    openInIde->setEnabled(ides->openInIdeButtonState() != IdeMenus::OpenInIdeButton::Disabled);
 
     TVProj = new QTreeWidget(this);
     TVProj->setObjectName(QStringLiteral("TVProj"));
     TVProj->setHeaderHidden(true);
+    TVProj->setContextMenuPolicy(Qt::ActionsContextMenu);
+    TVProj->addAction(addEntry);
     setCentralWidget(TVProj);
 
-    showFirstProjectList(LoadFirstProjectList(projectLists.TVProj(), program().DataPath, program().CatalogueFileName));
+    loadedFrom = LoadFirstProjectList(projectLists.TVProj(), program().DataPath, program().CatalogueFileName);
+    showFirstProjectList();
+
+    resize(1000, 640);
+    if (!program().SlaveMode && !LoadWinPos(this, toolsUnit().SettingsFileName, QStringLiteral("MainForm"), true))
+        CentreWindow(this);
 }
 
-void TMainForm::showFirstProjectList(const QString &loadedFrom)
+TMainForm::~TMainForm()
 {
+    if (!program().SlaveMode)
+        SaveWinPos(this, toolsUnit().SettingsFileName, QStringLiteral("MainForm"));
+}
+
+void TMainForm::showFirstProjectList()
+{
+    TVProj->clear();
     addNodes(nullptr, TVProj, projectLists.TVProj().first());
+    showStatus();
+}
+
+void TMainForm::showStatus()
+{
     const bool english = program().english();
     const QString source = loadedFrom.isEmpty()
                                ? (english ? QStringLiteral("No catalogue file in ") : QStringLiteral("Keine Katalogdatei in ")) +
@@ -50,4 +96,44 @@ void TMainForm::showFirstProjectList(const QString &loadedFrom)
                                : QDir::toNativeSeparators(loadedFrom);
     statusBar()->showMessage(source + QStringLiteral("  ·  ") + QString::number(projectLists.TVProj().count()) +
                              (english ? QStringLiteral(" nodes") : QStringLiteral(" Knoten")));
+}
+
+CatalogueNode *TMainForm::selectedNode() const
+{
+    const QTreeWidgetItem *item = TVProj->currentItem();
+    return item ? static_cast<CatalogueNode *>(item->data(0, NodeRole).value<void *>()) : nullptr;
+}
+
+void TMainForm::pmi_AddEntryClick()
+{
+    // An entry goes below the selected heading; a selected entry passes it on to its heading.
+    CatalogueNode *target = selectedNode();
+    while (target && target->imageIndex() >= NodeKind::Entry)
+        target = target->parent();
+
+    const bool english = program().english();
+    TF_ProjDlg dialog(*ides, this);
+    if (!target)
+        dialog.setWindowTitle(english ? QStringLiteral("Add project to the list") : QStringLiteral("Projekt zur Liste hinzufügen"));
+    else
+        dialog.setWindowTitle((english ? QStringLiteral("Add project to: [ ") : QStringLiteral("Projekt hinzufügen zu: [ ")) +
+                              NodePath(target) + QStringLiteral(" ]"));
+    dialog.cbDevVersion->clear();
+    for (int i = 0; i < ides->cbDVersions()->count(); ++i)
+        dialog.cbDevVersion->addItem(ides->cbDVersions()->itemText(i));
+    dialog.cbDevVersion->setCurrentIndex(dialog.cbDevVersion->count() - 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    AddProjectEntry(projectLists.TVProj(), target, dialog.values());
+    if (target)
+        target->setExpanded(true);
+    if (!SaveFirstProjectList(projectLists.TVProj(), program().DataPath, program().CatalogueFileName))
+        Platform::current().dialogs().showMessage(
+            english ? QStringLiteral("The catalogue could not be saved in ") + QDir::toNativeSeparators(program().DataPath)
+                    : QStringLiteral("Der Katalog konnte nicht gespeichert werden in ") +
+                          QDir::toNativeSeparators(program().DataPath));
+    else
+        loadedFrom = CatalogueFilePath(program().DataPath, program().CatalogueFileName);
+    showFirstProjectList();
 }

@@ -4,19 +4,34 @@
 
 #include <QMainWindow>
 
+class CatalogueNode;
+class IdeMenus;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The main window. Its object name is the window class that other programs look for.
-// For now it shows the first project list as loaded from the catalogue file, read only.
+// For now it shows the first project list and lets the user add entries to it through the entry
+// dialog; every change is saved at once.
 class TMainForm final : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    IdeMenus &ideMenus() const { return *ides; }
+    QTreeWidget *projectTree() const { return TVProj; }
+
+    // Asks for a new entry below the selected heading (or the selected entry's heading) and adds it.
+    void pmi_AddEntryClick();
 
 private:
-    void showFirstProjectList(const QString &loadedFrom);
+    void showFirstProjectList();
+    void showStatus();
+    CatalogueNode *selectedNode() const;
 
     ProjectLists projectLists;
+    QString loadedFrom;
+    IdeMenus *ides = nullptr;
     QTreeWidget *TVProj = nullptr;
 };

@@ -196,27 +196,28 @@ void TF_ProjDlg::bnAutoClick()
     if (lower.contains(QLatin1String(".dpr"))) {
         ProjectIcon icon;
         ExtractDelphiProjectInfos(file, DVersion, FrameWork, icon);
-        showPicture(imageOfIconFile(icon.iconFile));
-        if (!FrameWork.isEmpty()) {
-            cbFramework->setCurrentIndex(cbFramework->findText(FrameWork));
-            cbFrameworkCloseUp();
-            cbDevVersion->setCurrentIndex(cbDevVersion->findText(DVersion, Qt::MatchFixedString));
-        }
+        showRecognised(icon);
     }
     if (lower.contains(QLatin1String(".lpr"))) {
         ProjectIcon icon;
         ExtractLazarusProjectInfos(file, DVersion, FrameWork, icon);
-        showPicture(imageOfIconFile(icon.iconFile));
-        if (!FrameWork.isEmpty()) {
-            cbFramework->setCurrentIndex(cbFramework->findText(FrameWork));
-            cbFrameworkCloseUp();
-            cbDevVersion->setCurrentIndex(cbDevVersion->findText(DVersion, Qt::MatchFixedString));
-        }
+        showRecognised(icon);
+        // A Lazarus version the list does not know yet is added to it.
         if (cbDevVersion->currentIndex() < 0) {
             cbDevVersion->addItem(DVersion);
             cbDevVersion->setCurrentIndex(cbDevVersion->count() - 1);
         }
     }
+}
+
+void TF_ProjDlg::showRecognised(const ProjectIcon &icon)
+{
+    showPicture(imageOfIconFile(icon.iconFile));
+    if (FrameWork.isEmpty())
+        return;
+    cbFramework->setCurrentIndex(cbFramework->findText(FrameWork));
+    cbFrameworkCloseUp();
+    cbDevVersion->setCurrentIndex(cbDevVersion->findText(DVersion, Qt::MatchFixedString));
 }
 
 void TF_ProjDlg::cbFrameworkCloseUp()

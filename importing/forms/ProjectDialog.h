@@ -1,6 +1,7 @@
 #pragma once
 
 #include "importing/ProjectEntry.h"
+#include "projects/ProjectIcon.h"
 
 #include <QDialog>
 #include <QImage>
@@ -58,6 +59,8 @@ public:
 private:
     void FormCreate();
     void showPicture(const QImage &picture);
+    // Shows what the automatic recognition found: the icon, the framework and the IDE.
+    void showRecognised(const ProjectIcon &icon);
     void useDelegateFor(const QString &framework);
 
     const IdeMenus &ideLists;
