@@ -44,7 +44,8 @@ bool FakeShell::deleteFiles(const QStringList &files)
     return nextResult;
 }
 
-QIcon FakeShell::fileIcon(const QString &, bool)
+QIcon FakeShell::fileIcon(const QString &fileName, bool)
 {
-    return {};
+    iconRequests << fileName;
+    return desktopIcon;
 }

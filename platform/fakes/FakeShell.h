@@ -20,6 +20,8 @@ public:
     QList<Call> calls;
     bool nextResult = true;                 // what the next requests report
     QMap<QString, QString> associations;    // document extension (".pdf") -> program
+    QIcon desktopIcon;                      // what fileIcon answers (null: no icon)
+    QStringList iconRequests;               // the files fileIcon was asked about
 
     bool open(const QString &file, const QString &parameters, const QString &workingFolder) override;
     bool runAsAdministrator(const QString &file, const QString &parameters, const QString &workingFolder) override;

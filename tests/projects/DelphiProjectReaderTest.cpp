@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QPixmap>
+
 namespace
 {
 
@@ -241,4 +244,36 @@ TEST(DelphiProjectReader, ProjectsWrittenOnWindows)
         EXPECT_EQ(a.project.PasFiles, 1);
         EXPECT_EQ(a.project.FRMFiles, 1);
     }
+}
+
+TEST(DelphiProjectReader, IconFromTheProgramOrTheResourceFile)
+{
+    QTemporaryDir root;
+    FakePlatform fake(root.path());
+    QPixmap square(32, 32);
+    square.fill(Qt::green);
+    fake.shell().desktopIcon = QIcon(square);
+
+    ProjectFolder folder;
+    const QString fn = folder.write("App.dpr", "program App;\r\nbegin\r\nend.\r\n");
+    QFile res(QStringLiteral(QUARN_FIXTURES "/icons/icons.res"));
+    ASSERT_TRUE(res.open(QIODevice::ReadOnly));
+    folder.write("App.res", res.readAll());
+    Analysis a = analyse(fn);
+    EXPECT_EQ(a.icon.source, "res");
+    EXPECT_FALSE(a.icon.isEmpty());
+    EXPECT_TRUE(fake.shell().iconRequests.isEmpty());
+
+    // A built program wins over the resource file; a Linux program shows the desktop's icon.
+    folder.write("Win32/Debug/App.exe", "#!/bin/sh\n");
+    a = analyse(fn);
+    EXPECT_EQ(a.icon.source, "exe");
+    EXPECT_EQ(fake.shell().iconRequests.size(), 1);
+
+    // A broken resource file gives no icon and no error.
+    QFile::remove(folder.path("Win32/Debug/App.exe"));
+    folder.write("App.res", QByteArray(40, '\x01'));
+    a = analyse(fn);
+    EXPECT_TRUE(a.icon.isEmpty());
+    EXPECT_EQ(a.icon.source, "");
 }
