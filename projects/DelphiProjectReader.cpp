@@ -118,14 +118,17 @@ void scanUses(const QString &sourceFile, TProject &project)
         const qsizetype q2 = q1 < 0 ? -1 : line.indexOf('\'', q1 + 1);
         if (q2 < 0 || line.indexOf('}') < 0)
             continue;
+        ++project.FRMFiles;
+        if (project.FrameWork != QLatin1String("None"))
+            continue;
+        // Only a project that names no framework looks at its form files.
         const QString unit = source.decode(line.sliced(q1 + 1, q2 - q1 - 1));
         const QString form = ChangeFileExt(unit, formExtension, PathStyle::Windows);
-        if (project.FrameWork == QLatin1String("None") && !QFileInfo::exists(ExpandProjFile(form)) &&
+        if (!QFileInfo::exists(ExpandProjFile(form)) &&
             QFileInfo::exists(ExpandProjFile(ChangeFileExt(form, QStringLiteral(".fmx"), PathStyle::Windows)))) {
             formExtension = QStringLiteral(".fmx");
             project.FrameWork = QStringLiteral("FMX");
         }
-        ++project.FRMFiles;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "projects/ProjectFileFinder.h"
 
+#include "platform/FolderListing.h"
 #include "platform/Paths.h"
 #include "platform/registryfiles/RegistryFiles.h"
 #include "platform/registryfiles/WineDrives.h"
@@ -15,7 +16,7 @@ constexpr int MaxDepth = 64;
 
 QString ProjectFileFinder::existing(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || underMissingFolder(path))
         return {};
     // A folder listed before answers without asking the file system again.
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -44,9 +45,12 @@ QString ProjectFileFinder::matchIgnoringCase(const QString &path, int depth)
         return {};
     QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
     if (!folders.contains(folder) && !QFileInfo(folder).isDir()) {
+        const QString written = folder;
         folder = matchIgnoringCase(folder, depth + 1);
-        if (folder.isEmpty())
+        if (folder.isEmpty()) {
+            missingFolders.insert(written);
             return {};
+        }
     }
     const QString match = entriesOf(folder).value(name.toCaseFolded());
     if (match.isEmpty())
@@ -56,14 +60,29 @@ QString ProjectFileFinder::matchIgnoringCase(const QString &path, int depth)
     return folder.endsWith(QLatin1Char('/')) ? folder + match : folder + QLatin1Char('/') + match;
 }
 
+bool ProjectFileFinder::underMissingFolder(const QString &path) const
+{
+    if (missingFolders.isEmpty())
+        return false;
+    // Up to the nearest listed folder: that one exists, and so does everything above it.
+    QString folder = path;
+    for (qsizetype slash = folder.lastIndexOf(QLatin1Char('/')); slash > 0; slash = folder.lastIndexOf(QLatin1Char('/'))) {
+        folder.truncate(slash);
+        if (missingFolders.contains(folder))
+            return true;
+        if (folders.contains(folder))
+            return false;
+    }
+    return false;
+}
+
 const QHash<QString, QString> &ProjectFileFinder::entriesOf(const QString &folder)
 {
     auto at = folders.find(folder);
     if (at != folders.end())
         return *at;
     QHash<QString, QString> entries;
-    const QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList names = folderEntryNames(folder);
     for (const QString &name : names) {
         const QString key = name.toCaseFolded();
         if (!entries.contains(key)) // sorted, so the choice among spellings is always the same

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 // Finds the files of one project on this machine. A project made on Windows and copied here may
@@ -15,10 +16,13 @@ public:
 
 private:
     QString matchIgnoringCase(const QString &path, int depth);
+    // Whether a folder on the way to `path` was found missing before.
+    bool underMissingFolder(const QString &path) const;
     const QHash<QString, QString> &entriesOf(const QString &folder);
 
     // folder -> case-folded entry name -> entry name
     QHash<QString, QHash<QString, QString>> folders;
+    QSet<QString> missingFolders; // as written; no spelling of them exists
 };
 
 // A file name as a Windows IDE wrote it ("..\Bin", "C:\Out\App.exe") in this machine's form. A
