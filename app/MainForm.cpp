@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace
@@ -58,6 +59,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     openInIde->setObjectName(QStringLiteral("bnOpenInIDE"));
     openInIde->setMenu(ides->PopOpenInDelphi());
     openInIde->setEnabled(ides->openInIdeButtonState() != IdeMenus::OpenInIdeButton::Disabled);
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(openInIde)))
+        button->setPopupMode(QToolButton::InstantPopup);
 
     TVProj = new QTreeWidget(this);
     TVProj->setObjectName(QStringLiteral("TVProj"));
