@@ -18,12 +18,6 @@ namespace
 const QString DelphiSection = QStringLiteral("Delphi");
 const QString AppValue = QStringLiteral("App");
 
-bool hasDriveLetter(const QString &path)
-{
-    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].toLower() >= QLatin1Char('a') &&
-           path[0].toLower() <= QLatin1Char('z');
-}
-
 // The local form of a stored path when it names an existing file; empty otherwise.
 QString existingExecutable(const QString &storedPath, const QString &winePrefix)
 {

@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/FolderListing.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -15,6 +17,12 @@ bool isPathDelim(QChar c, PathStyle style)
     if (style == PathStyle::Windows)
         return c == QLatin1Char('\\') || c == QLatin1Char('/');
     return c == QLatin1Char('/');
+}
+
+bool hasDriveLetter(const QString &path)
+{
+    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].toLower() >= QLatin1Char('a') &&
+           path[0].toLower() <= QLatin1Char('z');
 }
 
 QString fromWindowsPath(const QString &name)
@@ -33,8 +41,7 @@ namespace
 // choice among names that differ only in case is always the same.
 QString entryIgnoringCase(const QString &folder, const QString &name)
 {
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entries = folderEntryNames(folder);
     for (const QString &entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;

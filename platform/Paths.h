@@ -14,6 +14,9 @@ inline constexpr QChar PathDelim = QLatin1Char('/');
 QChar pathDelim(PathStyle style = PathStyle::Host);
 bool isPathDelim(QChar c, PathStyle style = PathStyle::Host);
 
+// Whether a Windows path begins with a drive letter and colon ("C:\X", "c:x").
+bool hasDriveLetter(const QString &path);
+
 // Turns a name written by a Windows IDE ("..\Lib\Tools.pas") into this platform's form.
 QString fromWindowsPath(const QString &name);
 

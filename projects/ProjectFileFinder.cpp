@@ -93,9 +93,7 @@ const QHash<QString, QString> &ProjectFileFinder::entriesOf(const QString &folde
 
 QString HostPathOfWrittenName(const QString &name)
 {
-    const bool drivePath = name.size() >= 3 && name.at(0).isLetter() && name.at(1) == QLatin1Char(':') &&
-                           (name.at(2) == QLatin1Char('\\') || name.at(2) == QLatin1Char('/'));
-    if (drivePath) {
+    if (hasDriveLetter(name)) {
         const QString prefix = hostWinePrefix();
         const QString mapped = prefix.isEmpty() ? QString() : wineDrivePath(name, prefix);
         if (!mapped.isEmpty())
