@@ -1,8 +1,7 @@
 #include "projects/ProjectText.h"
 
+#include "platform/FileReading.h"
 #include "platform/TextDecoding.h"
-
-#include <QFile>
 
 #include <cstring>
 
@@ -69,10 +68,7 @@ ProjectText ProjectText::fromText(const QString &text)
 
 ProjectText ProjectText::load(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ProjectText(file.readAll());
+    return ProjectText(readWholeFile(fileName));
 }
 
 bool ProjectText::hasVisibleText() const
