@@ -1,4 +1,5 @@
 #include "platform/FileFilter.h"
+#include "platform/FileReading.h"
 #include "platform/Paths.h"
 
 #include <QDir>
@@ -89,4 +90,24 @@ TEST(FileFilter, WindowsFiltersBecomeQtFilters)
     };
     for (const auto &c : cases)
         EXPECT_EQ(qtFileFilter(QString::fromUtf8(c.windows)), QString::fromUtf8(c.qt)) << c.windows;
+}
+
+TEST(FileReading, WholeFilesOnly)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a.dproj"));
+    QByteArray content(300 * 1024 + 7, 'x');
+    content[0] = '\0'; // binary content stays as it is
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(content);
+    out.close();
+    EXPECT_EQ(readWholeFile(file), content);
+
+    QFile empty(dir.filePath(QStringLiteral("empty")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_TRUE(readWholeFile(empty.fileName()).isEmpty());
+    EXPECT_TRUE(readWholeFile(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    EXPECT_TRUE(readWholeFile(dir.path()).isEmpty()); // a folder
 }
