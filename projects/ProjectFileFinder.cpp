@@ -16,7 +16,7 @@ constexpr int MaxDepth = 64;
 
 QString ProjectFileFinder::existing(const QString &path)
 {
-    if (path.isEmpty() || underMissingFolder(path))
+    if (path.isEmpty() || ruledOut(path))
         return {};
     // A folder listed before answers without asking the file system again.
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -60,18 +60,26 @@ QString ProjectFileFinder::matchIgnoringCase(const QString &path, int depth)
     return folder.endsWith(QLatin1Char('/')) ? folder + match : folder + QLatin1Char('/') + match;
 }
 
-bool ProjectFileFinder::underMissingFolder(const QString &path) const
+bool ProjectFileFinder::ruledOut(const QString &path) const
 {
-    if (missingFolders.isEmpty())
+    if (folders.isEmpty() && missingFolders.isEmpty())
         return false;
-    // Up to the nearest listed folder: that one exists, and so does everything above it.
+    // Up to the nearest listed folder: when it lacks the next part of the path in every spelling,
+    // nothing below can exist; anything above a listed folder exists.
     QString folder = path;
+    qsizetype partEnd = path.size();
     for (qsizetype slash = folder.lastIndexOf(QLatin1Char('/')); slash > 0; slash = folder.lastIndexOf(QLatin1Char('/'))) {
         folder.truncate(slash);
         if (missingFolders.contains(folder))
             return true;
-        if (folders.contains(folder))
-            return false;
+        const auto listed = folders.constFind(folder);
+        if (listed != folders.constEnd()) {
+            const QString part = path.mid(slash + 1, partEnd - slash - 1);
+            if (part == QLatin1String(".") || part == QLatin1String(".."))
+                return false;
+            return !listed->contains(part.toCaseFolded());
+        }
+        partEnd = slash;
     }
     return false;
 }

@@ -16,8 +16,8 @@ public:
 
 private:
     QString matchIgnoringCase(const QString &path, int depth);
-    // Whether a folder on the way to `path` was found missing before.
-    bool underMissingFolder(const QString &path) const;
+    // Whether the folders listed or found missing before show that `path` cannot exist.
+    bool ruledOut(const QString &path) const;
     const QHash<QString, QString> &entriesOf(const QString &folder);
 
     // folder -> case-folded entry name -> entry name
