@@ -26,6 +26,23 @@ qsizetype find(QByteArrayView text, QByteArrayView word, qsizetype from)
 {
     if (from < 0 || from > text.size() || word.isEmpty())
         return -1;
+    if (word.size() <= 4 && text.size() - from > word.size()) {
+        // Short words, searched many times over short distances: anchor on the word's second
+        // byte with memchr, which costs nothing to set up.
+        const qsizetype anchor = word.size() > 1 ? 1 : 0;
+        const char *data = text.data();
+        const char *end = data + text.size();
+        for (const char *at = data + from + anchor; at < end;) {
+            const auto *hit = static_cast<const char *>(std::memchr(at, word[anchor], size_t(end - at)));
+            if (!hit)
+                return -1;
+            const char *start = hit - anchor;
+            if (end - start >= word.size() && std::memcmp(start, word.data(), size_t(word.size())) == 0)
+                return start - data;
+            at = hit + 1;
+        }
+        return -1;
+    }
 #ifdef __GLIBC__
     // glibc's memmem is several times faster than a generic search on large files.
     const void *hit = memmem(text.data() + from, size_t(text.size() - from), word.data(), size_t(word.size()));
