@@ -14,13 +14,18 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace
 {
 
 constexpr int NodeRole = Qt::UserRole + 1;
+
+CatalogueNode *nodeOf(const QTreeWidgetItem *item)
+{
+    return static_cast<CatalogueNode *>(item->data(0, NodeRole).value<void *>());
+}
 
 void addNodes(QTreeWidgetItem *parentItem, QTreeWidget *view, CatalogueNode *node)
 {
@@ -53,19 +58,20 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     addEntry->setShortcut(Qt::Key_F4);
     connect(addEntry, &QAction::triggered, this, &TMainForm::pmi_AddEntryClick);
     auto *toolBar = addToolBar(QStringLiteral("Projekte"));
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->addAction(addEntry);
-    auto *openInIde = toolBar->addAction(QStringLiteral("Öffne in IDE"));
-    openInIde->setObjectName(QStringLiteral("bnOpenInIDE"));
-    openInIde->setMenu(ides->PopOpenInDelphi());
-    openInIde->setEnabled(ides->openInIdeButtonState() != IdeMenus::OpenInIdeButton::Disabled);
-    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(openInIde)))
-        button->setPopupMode(QToolButton::InstantPopup);
+    toolBar->setObjectName(QStringLiteral("pnEdit"));
+    auto *bnAddEntry = toolBar->addAction(english ? QStringLiteral("Add Entry") : QStringLiteral("Eintrag"));
+    bnAddEntry->setObjectName(QStringLiteral("bnAddEntry"));
+    bnAddEntry->setToolTip(english ? QStringLiteral("Add ad project or a Link <F4>")
+                                   : QStringLiteral("Projekt oder Datei-Eintrag hinzufügen <F4>"));
+    connect(bnAddEntry, &QAction::triggered, this, &TMainForm::pmi_AddEntryClick);
 
     TVProj = new QTreeWidget(this);
     TVProj->setObjectName(QStringLiteral("TVProj"));
     TVProj->setHeaderHidden(true);
     TVProj->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The folding is kept in the nodes, so rebuilding the view after a change keeps it.
+    connect(TVProj, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *item) { nodeOf(item)->setExpanded(true); });
+    connect(TVProj, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *item) { nodeOf(item)->setExpanded(false); });
     TVProj->addAction(addEntry);
     setCentralWidget(TVProj);
 
@@ -104,20 +110,20 @@ void TMainForm::showStatus()
 CatalogueNode *TMainForm::selectedNode() const
 {
     const QTreeWidgetItem *item = TVProj->currentItem();
-    return item ? static_cast<CatalogueNode *>(item->data(0, NodeRole).value<void *>()) : nullptr;
+    return item ? nodeOf(item) : nullptr;
 }
 
 void TMainForm::pmi_AddEntryClick()
 {
-    // An entry goes below the selected heading; a selected entry passes it on to its heading.
+    // An entry goes below the heading at or before the selection in the list's order.
     CatalogueNode *target = selectedNode();
-    while (target && target->imageIndex() >= NodeKind::Entry)
-        target = target->parent();
+    while (target && target->imageIndex() > NodeKind::SubHeading)
+        target = target->previous();
 
     const bool english = program().english();
     TF_ProjDlg dialog(*ides, this);
     if (!target)
-        dialog.setWindowTitle(english ? QStringLiteral("Add project to the list") : QStringLiteral("Projekt zur Liste hinzufügen"));
+        dialog.setWindowTitle(QStringLiteral("Projekt zur Liste hinzufügen"));
     else
         dialog.setWindowTitle((english ? QStringLiteral("Add project to: [ ") : QStringLiteral("Projekt hinzufügen zu: [ ")) +
                               NodePath(target) + QStringLiteral(" ]"));
@@ -128,7 +134,7 @@ void TMainForm::pmi_AddEntryClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    AddProjectEntry(projectLists.TVProj(), target, dialog.values());
+    CatalogueNode *entry = AddProjectEntry(projectLists.TVProj(), target, dialog.values());
     if (target)
         target->setExpanded(true);
     if (!SaveFirstProjectList(projectLists.TVProj(), program().DataPath, program().CatalogueFileName))
@@ -139,4 +145,16 @@ void TMainForm::pmi_AddEntryClick()
     else
         loadedFrom = CatalogueFilePath(program().DataPath, program().CatalogueFileName);
     showFirstProjectList();
+    selectNode(entry);
+}
+
+void TMainForm::selectNode(const CatalogueNode *node)
+{
+    for (QTreeWidgetItemIterator it(TVProj); *it; ++it) {
+        if (nodeOf(*it) == node) {
+            TVProj->setCurrentItem(*it);
+            TVProj->setFocus();
+            return;
+        }
+    }
 }

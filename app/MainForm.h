@@ -11,7 +11,8 @@ class QTreeWidgetItem;
 
 // The main window. Its object name is the window class that other programs look for.
 // For now it shows the first project list and lets the user add entries to it through the entry
-// dialog; every change is saved at once.
+// dialog; every change is saved at once. The IDE menus are built at creation for the commands that
+// open projects.
 class TMainForm final : public QMainWindow
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ private:
     void showFirstProjectList();
     void showStatus();
     CatalogueNode *selectedNode() const;
+    void selectNode(const CatalogueNode *node);
 
     ProjectLists projectLists;
     QString loadedFrom;

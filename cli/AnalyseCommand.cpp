@@ -35,17 +35,10 @@ struct Analysis {
     QStringList projFiles; // Lazarus: the project's unit and form files; group: its member projects
 };
 
-QString extensionOf(const QString &fileName)
-{
-    const QString name = ExtractFileName(fileName);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot).toLower();
-}
-
 // The file the reader is given: a project's companion files stand for its program source.
 QString readerInput(const QString &file, ProjectKind &kind)
 {
-    const QString extension = extensionOf(file);
+    const QString extension = ExtractFileExt(file).toLower();
     kind = ProjectKind::Delphi;
     if (extension == QLatin1String(".groupproj")) {
         kind = ProjectKind::Group;

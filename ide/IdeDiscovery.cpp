@@ -37,9 +37,9 @@ QString runVersionQuery(const QString &program)
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, {QStringLiteral("--version")}, QIODevice::ReadOnly);
-    if (!process.waitForStarted(2000))
+    if (!process.waitForStarted(1000))
         return {};
-    if (!process.waitForFinished(4000)) {
+    if (!process.waitForFinished(2000)) {
         process.kill();
         process.waitForFinished(1000);
         return {};

@@ -15,19 +15,12 @@
 namespace
 {
 
-QString extensionOf(const QString &fileName)
-{
-    const QString name = ExtractFileName(fileName);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot);
-}
-
 // Project names, the .dproj lines and the framework, application type and output path it tells.
 ProjectText readProjectFile(const QString &fn, TProject &project, ProjectFileFinder &finder)
 {
     ProjectText dproj;
     project.Path = ExtractFilePath(fn);
-    if (extensionOf(fn).toLower() == QLatin1String(".dproj")) {
+    if (ExtractFileExt(fn).toLower() == QLatin1String(".dproj")) {
         const QString file = finder.existing(fn);
         if (!file.isEmpty())
             dproj = ProjectText::load(file);

@@ -72,15 +72,12 @@ void versionFromDof(const QString &dofFile, const QString &fn, const QDateTime &
         DVersion = QStringLiteral("Delphi 1");
 }
 
-// A .bdsproj file holds its format version as an option line. Besides the two spellings the
-// program always looked for, the form Delphi 2005 really writes is accepted.
+// A .bdsproj file that holds one of the two option lines the program has always looked for.
 bool isDelphi2005Project(const QString &bdsprojFile)
 {
     static const QString markers[] = {
         QStringLiteral("<Option Name =Version\" Type=\"String\">1.0</Option>"),
         QStringLiteral("<Option Name =Version\">1.0</Option>"),
-        QStringLiteral("<Option Name=\"Version\" Type=\"String\">1.0</Option>"),
-        QStringLiteral("<Option Name=\"Version\">1.0</Option>"),
     };
     for (const QString &line : LoadProjectLines(bdsprojFile))
         for (const QString &marker : markers)

@@ -26,7 +26,7 @@ QString ProjectFileFinder::existing(const QString &path)
             const QString name = path.mid(slash + 1);
             if (name == QLatin1String(".") || name == QLatin1String(".."))
                 return QFileInfo::exists(path) ? path : QString();
-            const QString match = listed->value(name.toCaseFolded());
+            const QString match = listed->match(name);
             return match.isEmpty() ? QString() : path.left(slash + 1) + match;
         }
     }
@@ -52,7 +52,7 @@ QString ProjectFileFinder::matchIgnoringCase(const QString &path, int depth)
             return {};
         }
     }
-    const QString match = entriesOf(folder).value(name.toCaseFolded());
+    const QString match = entriesOf(folder).match(name);
     if (match.isEmpty())
         return {};
     if (slash < 0)
@@ -77,26 +77,31 @@ bool ProjectFileFinder::ruledOut(const QString &path) const
             const QString part = path.mid(slash + 1, partEnd - slash - 1);
             if (part == QLatin1String(".") || part == QLatin1String(".."))
                 return false;
-            return !listed->contains(part.toCaseFolded());
+            return !listed->folded.contains(part.toCaseFolded());
         }
         partEnd = slash;
     }
     return false;
 }
 
-const QHash<QString, QString> &ProjectFileFinder::entriesOf(const QString &folder)
+QString ProjectFileFinder::Listing::match(const QString &name) const
+{
+    return names.contains(name) ? name : folded.value(name.toCaseFolded());
+}
+
+const ProjectFileFinder::Listing &ProjectFileFinder::entriesOf(const QString &folder)
 {
     auto at = folders.find(folder);
     if (at != folders.end())
         return *at;
-    QHash<QString, QString> entries;
-    const QStringList names = folderEntryNames(folder);
-    for (const QString &name : names) {
+    Listing listing;
+    for (const QString &name : folderEntryNames(folder)) {
+        listing.names.insert(name);
         const QString key = name.toCaseFolded();
-        if (!entries.contains(key)) // sorted, so the choice among spellings is always the same
-            entries.insert(key, name);
+        if (!listing.folded.contains(key)) // sorted, so the choice among spellings is always the same
+            listing.folded.insert(key, name);
     }
-    return *folders.insert(folder, std::move(entries));
+    return *folders.insert(folder, std::move(listing));
 }
 
 QString HostPathOfWrittenName(const QString &name)

@@ -18,10 +18,15 @@ private:
     QString matchIgnoringCase(const QString &path, int depth);
     // Whether the folders listed or found missing before show that `path` cannot exist.
     bool ruledOut(const QString &path) const;
-    const QHash<QString, QString> &entriesOf(const QString &folder);
+    struct Listing {
+        QSet<QString> names;            // as they are on disk
+        QHash<QString, QString> folded; // case-folded name -> the first spelling in sorted order
+        // `name` itself when it is there, else its first spelling in another case; empty when none.
+        QString match(const QString &name) const;
+    };
+    const Listing &entriesOf(const QString &folder);
 
-    // folder -> case-folded entry name -> entry name
-    QHash<QString, QHash<QString, QString>> folders;
+    QHash<QString, Listing> folders;
     QSet<QString> missingFolders; // as written; no spelling of them exists
 };
 

@@ -24,7 +24,7 @@ bool isAscii(QByteArrayView part)
 // Where `word` first occurs in `text` at or after `from`; -1 when it does not.
 qsizetype find(QByteArrayView text, QByteArrayView word, qsizetype from)
 {
-    if (from < 0 || from > text.size() || word.isEmpty())
+    if (from < 0 || word.isEmpty() || text.size() - from < word.size())
         return -1;
     if (word.size() <= 4 && text.size() - from > word.size()) {
         // Short words, searched many times over short distances: anchor on the word's second

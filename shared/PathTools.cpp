@@ -56,6 +56,13 @@ QString ExtractFileName(const QString &path, PathStyle style)
     return path.mid(lastFolderEnd(path, style) + 1);
 }
 
+QString ExtractFileExt(const QString &path, PathStyle style)
+{
+    const qsizetype nameStart = lastFolderEnd(path, style) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < nameStart ? QString() : path.mid(dot);
+}
+
 QString ChangeFileExt(const QString &path, const QString &extension, PathStyle style)
 {
     const qsizetype nameStart = lastFolderEnd(path, style) + 1;

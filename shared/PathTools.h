@@ -27,6 +27,8 @@ QString AddBackslash(const QString &path, PathStyle style = PathStyle::Host);
 QString ExtractFilePath(const QString &path, PathStyle style = PathStyle::Host);
 // The part after the last separator.
 QString ExtractFileName(const QString &path, PathStyle style = PathStyle::Host);
+// The file-name part from its last "." on (".dproj"); empty when the name has no dot.
+QString ExtractFileExt(const QString &path, PathStyle style = PathStyle::Host);
 // Replaces the text from the last "." of the file-name part on by `extension` (".INI"); adds it
 // when the name has no dot. Dots in folder names are never touched.
 QString ChangeFileExt(const QString &path, const QString &extension, PathStyle style = PathStyle::Host);

@@ -8,17 +8,26 @@
 
 namespace {
 
+// Texts are written with Windows line breaks (CR LF, or CR alone); Qt's labels break at LF only.
+QString withLineFeeds(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 class QtDialogs final : public Dialogs
 {
 public:
     void showMessage(const QString &text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
+        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                                 withLineFeeds(text));
     }
 
     bool askYesNo(const QString &text) override
     {
-        return QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(), text,
+        return QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(), withLineFeeds(text),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     }
 

@@ -36,7 +36,7 @@ QImage DecodeIconDib(const QByteArray &dib)
     const int height = doubledHeight / 2;
 
     const quint32 paletteSize = bits <= 8 ? (coloursUsed == 0 ? 1u << bits : coloursUsed) : 0;
-    if (paletteSize > (1u << bits) && bits <= 8)
+    if (bits <= 8 && paletteSize > (1u << bits))
         return {};
     const qsizetype paletteAt = headerSize;
     const qsizetype colourAt = paletteAt + qsizetype(paletteSize) * 4;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 TEST(Paths, DelimitersByStyle)
@@ -110,4 +112,9 @@ TEST(FileReading, WholeFilesOnly)
     EXPECT_TRUE(readWholeFile(empty.fileName()).isEmpty());
     EXPECT_TRUE(readWholeFile(dir.filePath(QStringLiteral("missing"))).isEmpty());
     EXPECT_TRUE(readWholeFile(dir.path()).isEmpty()); // a folder
+
+    // A pipe named like a project file gives nothing and does not wait for a writer.
+    const QString pipe = dir.filePath(QStringLiteral("pipe.dproj"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_TRUE(readWholeFile(pipe).isEmpty());
 }

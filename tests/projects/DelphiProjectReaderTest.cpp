@@ -119,11 +119,16 @@ TEST(DelphiProjectReader, VersionFromDofBdsprojAndDate)
         EXPECT_EQ(a.FrameWork, "VCL") << c.what;
     }
 
-    // .bdsproj beats the .dof; the .dproj beats both.
+    // .bdsproj beats the .dof; the .dproj beats both. Only the two marker lines the program has
+    // always looked for count; the option line as the IDE writes it names no version.
     ProjectFolder folder;
     const QString fn = folder.write("P.dpr", "program P;\r\nbegin\r\nend.\r\n");
     folder.write("P.dof", "[FileVersion]\r\nVersion=7.0\r\n");
-    folder.write("P.bdsproj", "<BorlandProject>\r\n<Delphi.Personality>\r\n<Option Name=\"Version\">1.0</Option>\r\n");
+    folder.write("P.bdsproj", "<BorlandProject>\r\n<Option Name=\"Version\">1.0</Option>\r\n");
+    EXPECT_EQ(analyse(fn).DVersion, "Delphi 7");
+    folder.write("P.bdsproj", "<BorlandProject>\r\n  <Option Name =Version\">1.0</Option>\r\n");
+    EXPECT_EQ(analyse(fn).DVersion, "Delphi 2005");
+    folder.write("P.bdsproj", "<Option Name =Version\" Type=\"String\">1.0</Option>");
     EXPECT_EQ(analyse(fn).DVersion, "Delphi 2005");
     folder.write("P.dproj", dproj("14.4"));
     EXPECT_EQ(analyse(fn).DVersion, "Delphi XE3");

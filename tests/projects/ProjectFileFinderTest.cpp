@@ -39,3 +39,15 @@ TEST(ProjectFileFinder, FindsNamesInAnyCaseAndNothingElse)
     EXPECT_EQ(ProjectFileFinder().existing(QString()), QString());
     EXPECT_EQ(ProjectFileFinder().existing(folder.path("Gone/App.dproj")), QString());
 }
+
+TEST(ProjectFileFinder, AnExactNameWinsOverOtherSpellings)
+{
+    ProjectFolder folder;
+    folder.write("P/A.pas", "upper");
+    folder.write("P/a.pas", "lower");
+    ProjectFileFinder finder;
+    EXPECT_EQ(finder.existing(folder.path("P/missing.pas")), QString()); // the folder is listed now
+    EXPECT_EQ(finder.existing(folder.path("P/a.pas")), folder.path("P/a.pas"));
+    EXPECT_EQ(finder.existing(folder.path("P/A.pas")), folder.path("P/A.pas"));
+    EXPECT_FALSE(finder.existing(folder.path("P/A.PAS")).isEmpty());
+}

@@ -34,20 +34,22 @@ TEST(PathTools, FolderNameAndExtensionOfAPath)
         const char *folder;
         const char *name;
         const char *asIni;
+        const char *extension;
     } cases[] = {
-        {PathStyle::Windows, "C:\\Work.1\\Proj.dpr", "C:\\Work.1\\", "Proj.dpr", "C:\\Work.1\\Proj.INI"},
-        {PathStyle::Windows, "C:\\Work.1\\Readme", "C:\\Work.1\\", "Readme", "C:\\Work.1\\Readme.INI"},
-        {PathStyle::Windows, "C:Proj.dpr", "C:", "Proj.dpr", "C:Proj.INI"},
-        {PathStyle::Windows, "a.b.c", "", "a.b.c", "a.b.INI"},
+        {PathStyle::Windows, "C:\\Work.1\\Proj.dpr", "C:\\Work.1\\", "Proj.dpr", "C:\\Work.1\\Proj.INI", ".dpr"},
+        {PathStyle::Windows, "C:\\Work.1\\Readme", "C:\\Work.1\\", "Readme", "C:\\Work.1\\Readme.INI", ""},
+        {PathStyle::Windows, "C:Proj.dpr", "C:", "Proj.dpr", "C:Proj.INI", ".dpr"},
+        {PathStyle::Windows, "a.b.c", "", "a.b.c", "a.b.INI", ".c"},
         {PathStyle::Host, "/opt/quarn.d/quarn-manager", "/opt/quarn.d/", "quarn-manager",
-         "/opt/quarn.d/quarn-manager.INI"},
-        {PathStyle::Host, "/opt/back\\slash.exe", "/opt/", "back\\slash.exe", "/opt/back\\slash.INI"},
+         "/opt/quarn.d/quarn-manager.INI", ""},
+        {PathStyle::Host, "/opt/back\\slash.exe", "/opt/", "back\\slash.exe", "/opt/back\\slash.INI", ".exe"},
     };
     for (const auto &c : cases) {
         const QString path = QString::fromUtf8(c.path);
         EXPECT_EQ(ExtractFilePath(path, c.style), QString::fromUtf8(c.folder)) << c.path;
         EXPECT_EQ(ExtractFileName(path, c.style), QString::fromUtf8(c.name)) << c.path;
         EXPECT_EQ(ChangeFileExt(path, QStringLiteral(".INI"), c.style), QString::fromUtf8(c.asIni)) << c.path;
+        EXPECT_EQ(ExtractFileExt(path, c.style), QString::fromUtf8(c.extension)) << c.path;
     }
 }
 
