@@ -44,8 +44,8 @@ bool FakeShell::deleteFiles(const QStringList &files)
     return nextResult;
 }
 
-QIcon FakeShell::fileIcon(const QString &fileName, bool)
+QIcon FakeShell::fileIcon(const QString &fileName, bool large)
 {
-    iconRequests << fileName;
+    iconRequests << fileName + (large ? QStringLiteral(" large") : QStringLiteral(" small"));
     return desktopIcon;
 }

@@ -21,7 +21,7 @@ public:
     bool nextResult = true;                 // what the next requests report
     QMap<QString, QString> associations;    // document extension (".pdf") -> program
     QIcon desktopIcon;                      // what fileIcon answers (null: no icon)
-    QStringList iconRequests;               // the files fileIcon was asked about
+    QStringList iconRequests;               // "<file> large" or "<file> small" per fileIcon call
 
     bool open(const QString &file, const QString &parameters, const QString &workingFolder) override;
     bool runAsAdministrator(const QString &file, const QString &parameters, const QString &workingFolder) override;

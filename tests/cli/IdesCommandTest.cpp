@@ -1,3 +1,4 @@
+#include "tests/ScopedEnv.h"
 #include "tests/cli/QuarnRun.h"
 
 #include <gtest/gtest.h>
@@ -16,34 +17,6 @@ namespace
 
 const QString Prefix = QStringLiteral(QUARN_FIXTURES "/ides/prefix");
 const QString Studio = Prefix + QStringLiteral("/drive_c/Program Files (x86)/Embarcadero/Studio/");
-
-// Sets an environment variable for the lifetime of the object; a null value removes it.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value)
-        : name(name), old(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (wasSet)
-            qputenv(name, old);
-        else
-            qunsetenv(name);
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *name;
-    QByteArray old;
-    bool wasSet;
-};
 
 QString makeProgram(const QString &path)
 {

@@ -1,3 +1,4 @@
+#include "tests/ScopedEnv.h"
 #include "platform/registryfiles/RegistryFiles.h"
 #include "platform/HostBackends.h"
 #include "platform/registryfiles/RegistryFileReader.h"
@@ -24,29 +25,6 @@ QString s(const char *text)
 {
     return QString::fromUtf8(text);
 }
-
-// Sets an environment variable for the lifetime of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value)
-        : name(name), old(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (wasSet)
-            qputenv(name, old);
-        else
-            qunsetenv(name);
-    }
-
-private:
-    const char *name;
-    QByteArray old;
-    bool wasSet;
-};
 
 } // namespace
 

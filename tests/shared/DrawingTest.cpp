@@ -1,7 +1,7 @@
 #include "shared/Drawing.h"
 #include "shared/forms/ControlTools.h"
 
-#include "platform/Platform.h"
+#include "platform/fakes/FakePlatform.h"
 
 #include "Printing.h"
 
@@ -35,32 +35,25 @@ TEST(FitTextToWidth, ShortensWithDotsToTheLongestFittingBeginning)
 namespace
 {
 
-// A shell whose file icons are plain red squares.
-class IconShell final : public Shell
+// A desktop icon of plain red squares at 16 and 32 pixels.
+QIcon redSquares()
 {
-public:
-    bool open(const QString &, const QString &, const QString &) override { return false; }
-    bool runAsAdministrator(const QString &, const QString &, const QString &) override { return false; }
-    bool showProperties(const QString &) override { return false; }
-    bool openWith(const QString &) override { return false; }
-    QString findExecutable(const QString &) override { return {}; }
-    bool copyFiles(const QStringList &, const QString &) override { return false; }
-    bool deleteFiles(const QStringList &) override { return false; }
-    QIcon fileIcon(const QString &, bool large) override
-    {
-        QPixmap square(large ? 32 : 16, large ? 32 : 16);
+    QIcon icon;
+    for (const int pixels : {16, 32}) {
+        QPixmap square(pixels, pixels);
         square.fill(Qt::red);
-        return QIcon(square);
+        icon.addPixmap(square);
     }
-};
+    return icon;
+}
 
 } // namespace
 
 TEST(DrawFileIcon, PaintsTheShellIconAtTheOffset)
 {
-    Platform platform;
-    platform.setShell(std::make_unique<IconShell>());
-    Platform::setCurrent(&platform);
+    QTemporaryDir root;
+    FakePlatform fake(root.path());
+    fake.shell().desktopIcon = redSquares();
 
     QImage image(80, 80, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -69,7 +62,7 @@ TEST(DrawFileIcon, PaintsTheShellIconAtTheOffset)
         DrawFileIcon(painter, QStringLiteral("Unit1.pas"), QRect(10, 20, 40, 40), false, 2, 3);
         DrawFileIcon(painter, QStringLiteral("Unit1.pas"), QRect(40, 40, 40, 40), true, 0, 0);
     }
-    Platform::setCurrent(nullptr);
+
 
     EXPECT_EQ(image.pixelColor(12, 23), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(27, 38), QColor(Qt::red));

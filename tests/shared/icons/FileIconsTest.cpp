@@ -23,30 +23,13 @@ QString Put(const QTemporaryDir &dir, const QString &name, const QByteArray &byt
     return path;
 }
 
-// A desktop shell whose file icons are green squares of one size; records what it was asked.
-class SquareIconShell final : public Shell
+// A desktop icon: a green square of one size.
+QIcon greenSquare(int pixels)
 {
-public:
-    explicit SquareIconShell(int pixels) : pixels(pixels) {}
-    bool open(const QString &, const QString &, const QString &) override { return false; }
-    bool runAsAdministrator(const QString &, const QString &, const QString &) override { return false; }
-    bool showProperties(const QString &) override { return false; }
-    bool openWith(const QString &) override { return false; }
-    QString findExecutable(const QString &) override { return {}; }
-    bool copyFiles(const QStringList &, const QString &) override { return false; }
-    bool deleteFiles(const QStringList &) override { return false; }
-    QIcon fileIcon(const QString &fileName, bool large) override
-    {
-        asked.append(fileName + (large ? QStringLiteral(" large") : QStringLiteral(" small")));
-        QPixmap square(pixels, pixels);
-        square.fill(Qt::green);
-        return QIcon(square);
-    }
-    QStringList asked;
-
-private:
-    int pixels;
-};
+    QPixmap square(pixels, pixels);
+    square.fill(Qt::green);
+    return QIcon(square);
+}
 
 } // namespace
 
@@ -88,11 +71,10 @@ TEST(ShellIconFile, OtherFilesShowTheDesktopIconAtThePlatformSize)
 
     // The desktop gives 32-pixel and 20-pixel icons: both are drawn at 32 and 16 pixels.
     for (const int pixels : {32, 20}) {
-        Platform platform;
-        auto shell = std::make_unique<SquareIconShell>(pixels);
-        SquareIconShell *desktop = shell.get();
-        platform.setShell(std::move(shell));
-        Platform::setCurrent(&platform);
+        QTemporaryDir root;
+        FakePlatform fake(root.path());
+        fake.shell().desktopIcon = greenSquare(pixels);
+        QStringList &asked = fake.shell().iconRequests;
 
         for (const QString &file : {text, mz, noIcon}) {
             for (const bool large : {true, false}) {
@@ -102,14 +84,13 @@ TEST(ShellIconFile, OtherFilesShowTheDesktopIconAtThePlatformSize)
                 EXPECT_EQ(ImageFromIconFile(ico).pixelColor(size / 2, size / 2), QColor(Qt::green));
             }
         }
-        EXPECT_EQ(desktop->asked, QStringList({text + " large", text + " small", mz + " large", mz + " small",
+        EXPECT_EQ(asked, QStringList({text + " large", text + " small", mz + " large", mz + " small",
                                                noIcon + " large", noIcon + " small"}));
 
         // A program with icons never asks the desktop.
-        desktop->asked.clear();
+        asked.clear();
         EXPECT_EQ(ShellIconFile(exe, true), programIcon(program, 32));
-        EXPECT_TRUE(desktop->asked.isEmpty());
+        EXPECT_TRUE(asked.isEmpty());
         EXPECT_TRUE(ShellIconFile(dir.filePath(QStringLiteral("missing.pas")), true).isEmpty());
-        Platform::setCurrent(nullptr);
     }
 }
