@@ -28,7 +28,8 @@ QString RemoveEntryQuestion(const QString &nodeText, const QString &listTitle, b
 // Drag and drop within one list.
 enum class DropPlace { None, Before, LastChild };
 // Whether `dragged` may be dropped on `target` (null: nothing under the pointer): a main heading
-// only over another main heading, every other node over any node.
+// only over another main heading, every other node over any node, but never over itself or a node
+// below it (a node cannot move into its own branch).
 bool AcceptsDrop(const CatalogueNode *dragged, const CatalogueNode *target);
 // Where a node of `draggedKind` goes when dropped on a node of `targetKind` in the same list.
 DropPlace DropWithinList(qint32 draggedKind, qint32 targetKind, bool shiftHeld);
@@ -51,5 +52,6 @@ struct TreeMenuState {
     int openInIdeImage = 10;         // 10 Delphi, 11 Lazarus
     QString openInCurrentIdeCaption; // "Öffnen in aktueller Delphi IDE ( <CurrentIDE> )"
     bool changeCaptions = false;     // false for headings: the captions stay as they were
+    bool applies = false;            // false when no node is selected: the menu stays as it was
 };
 TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentIDE, bool english);
