@@ -16,6 +16,13 @@ struct ProgramValues {
     bool DarkAppTheme = false;
     QString CatalogueFileName = QStringLiteral("WPProjekte.dat");
     QString DataPath;
+    // Options the main window reads at creation (the options dialog changes them while running).
+    int DoubleClickOpenProjIn = 0;
+    int UsedProjectColumns = 5;
+    QString FileMan;
+    // The entry shown last: its NodePath and the name of its list; written to the settings at exit.
+    QString LastSelectedProjNodeText;
+    QString LastSelectedTV;
 
     bool english() const { return UILanguage == QLatin1String("EN"); }
 };

@@ -66,6 +66,11 @@ void settleMainWindowValues(const CommandLine &commandLine)
     values.UILanguage = readSetting(SettingsKeys::Language);
     values.EnglishIDE = readSetting(SettingsKeys::EnglishDelphiIDE);
     values.StopAfterExec = readSetting(SettingsKeys::StopAfterExec);
+    values.DoubleClickOpenProjIn = readSetting(SettingsKeys::DoubleClickOpenProjIn);
+    values.UsedProjectColumns = readSetting(SettingsKeys::UsedProjectColumns);
+    values.FileMan = readSetting(SettingsKeys::FileMan);
+    values.LastSelectedProjNodeText = readSetting(SettingsKeys::LastSelectedProjNodeText);
+    values.LastSelectedTV = readSetting(SettingsKeys::LastSelectedTV);
     values.CatalogueFileName = catalogueFileNameFor(values.CurrentIDE);
     writeSetting(SettingsKeys::Programlocation, Platform::current().folders().programFile());
 }

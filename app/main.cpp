@@ -14,11 +14,11 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    Platform::current().setDialogs(makeQtDialogs());
     startToolsUnit();
     startDataUnit();
 
     const CommandLine commandLine = parseCommandLine(QApplication::arguments());
+    Platform::current().setDialogs(makeQtDialogs(applicationTitle(commandLine)));
     program().SlaveMode = commandLine.slaveMode();
     toolsUnit().HelpFileName = helpFileNameFor(QString());
 
@@ -28,7 +28,10 @@ int main(int argc, char **argv)
 
     if (readSetting(SettingsKeys::UseDarkDesign))
         applyCarbonStyle();
-    QApplication::setApplicationDisplayName(applicationTitle(commandLine));
+    // On X11 Qt appends the display name to every window title; the main window's caption already
+    // says what it is, so only SlaveMode (whose title is the application title) sets it.
+    if (program().SlaveMode)
+        QApplication::setApplicationDisplayName(applicationTitle(commandLine));
     // The help file follows the exact setting; the main window's language reads it with "DE" as default.
     toolsUnit().HelpFileName = helpFileNameFor(ReadSettingString("Optionen", "Language", QString()));
 

@@ -2,21 +2,70 @@
 
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/EntryPicture.h"
+#include "shared/TextTrim.h"
+
+#include <QBuffer>
 
 CatalogueNode *AddProjectEntry(CatalogueTree &tree, CatalogueNode *parent, const ProjectEntryValues &values)
 {
     // The node starts as "Eintrag" and takes the entry's name once its record is complete.
     CatalogueNode *node = tree.addChild(parent, QStringLiteral("Eintrag"), NodeKind::Entry);
+    SetNewEntryValues(node, values);
+    return node;
+}
+
+void SetNewEntryValues(CatalogueNode *node, const ProjectEntryValues &values)
+{
     auto record = std::make_unique<TDataInfo>();
     record->DevVersion = values.devVersion;
     record->ProjFile = values.projectFile;
     record->FrameWork = values.framework;
     record->setNote(values.note);
+    node->setImageIndex(NodeKind::Entry);
     if (!values.picture.isNull()) {
         record->TI = EntryPicture::fromNewImage(values.picture);
         node->setImageIndex(NodeKind::EntryWithPicture);
     }
     node->setData(std::move(record));
     node->setText(values.name);
-    return node;
+}
+
+void SetEditedEntryValues(CatalogueNode *node, const ProjectEntryValues &values, bool unchangedPicture)
+{
+    if (!node->data())
+        node->setData(std::make_unique<TDataInfo>());
+    TDataInfo *record = node->data();
+    record->DevVersion = values.devVersion;
+    record->ProjFile = values.projectFile;
+    record->FrameWork = values.framework;
+    record->Info = TrimControls(TDataInfo::NoteToInfo(values.note));
+    if (values.picture.isNull()) {
+        record->TI.reset();
+        node->setImageIndex(NodeKind::Entry);
+    } else {
+        if (!unchangedPicture || !record->hasPicture()) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            values.picture.save(&buffer, "PNG");
+            record->TI = EntryPicture::fromGraphic(QStringLiteral("TPngImage"), png);
+        }
+        node->setImageIndex(NodeKind::EntryWithPicture);
+    }
+    node->setText(values.name);
+}
+
+ProjectEntryValues EntryValuesOf(const CatalogueNode *node)
+{
+    ProjectEntryValues values;
+    values.name = node->text();
+    if (const TDataInfo *record = node->data()) {
+        values.projectFile = record->ProjFile;
+        values.note = record->note();
+        values.framework = record->FrameWork;
+        values.devVersion = record->DevVersion;
+        if (record->hasPicture())
+            values.picture = record->TI->image();
+    }
+    return values;
 }

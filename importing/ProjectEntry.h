@@ -20,3 +20,14 @@ struct ProjectEntryValues {
 // `parent` is null): the record, a 32 x 32 24-bit PNG picture stretched from the dialog's picture
 // (kind 3) or no picture (kind 2), and the name as the node's text.
 CatalogueNode *AddProjectEntry(CatalogueTree &tree, CatalogueNode *parent, const ProjectEntryValues &values);
+
+// Gives a new node the record, picture, kind and text of `values`, as AddProjectEntry does.
+void SetNewEntryValues(CatalogueNode *node, const ProjectEntryValues &values);
+
+// Gives an edited entry the dialog's values: the note is stored trimmed; a picture the user chose
+// is kept in its own size, stored as PNG; `unchangedPicture` true keeps the entry's stored picture
+// byte for byte.
+void SetEditedEntryValues(CatalogueNode *node, const ProjectEntryValues &values, bool unchangedPicture);
+
+// The values an entry dialog is preset with to edit `node`.
+ProjectEntryValues EntryValuesOf(const CatalogueNode *node);

@@ -12,6 +12,8 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // A Yes/No question with a warning icon; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
+    // The same with a caption of its own instead of the program's title.
+    virtual bool askYesNo(const QString &caption, const QString &text) { return (void)caption, askYesNo(text); }
     // A file-open dialog; empty when cancelled. `filter` is written the Windows way:
     // "Description|*.a;*.b|Other|*.c" (see FileFilter.h).
     virtual QString chooseFile(const QString &title, const QString &startFolder, const QString &filter) = 0;

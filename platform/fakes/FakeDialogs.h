@@ -10,6 +10,7 @@ class FakeDialogs final : public Dialogs
 {
 public:
     QStringList shownTexts;        // messages and questions, in order
+    QStringList captions;          // the caption of every captioned question, in order
     QQueue<bool> yesNoAnswers;     // empty queue: No
     QQueue<QString> fileAnswers;   // empty queue: cancelled
     QQueue<QString> folderAnswers; // empty queue: cancelled
@@ -21,6 +22,11 @@ public:
     {
         shownTexts << text;
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
+    }
+    bool askYesNo(const QString &caption, const QString &text) override
+    {
+        captions << caption;
+        return askYesNo(text);
     }
     QString chooseFile(const QString &title, const QString &startFolder, const QString &filter) override
     {

@@ -15,6 +15,7 @@ public:
         showMessage(text);
         return false;
     }
+    using Dialogs::askYesNo;
     QString chooseFile(const QString &, const QString &, const QString &) override { return {}; }
     QString chooseFolder(const QString &, const QString &) override { return {}; }
 };

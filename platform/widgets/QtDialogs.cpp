@@ -19,15 +19,19 @@ QString withLineFeeds(QString text)
 class QtDialogs final : public Dialogs
 {
 public:
+    explicit QtDialogs(const QString &caption) : caption(caption) {}
+
     void showMessage(const QString &text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+        QMessageBox::information(QApplication::activeWindow(), caption,
                                  withLineFeeds(text));
     }
 
-    bool askYesNo(const QString &text) override
+    bool askYesNo(const QString &text) override { return askYesNo(caption, text); }
+
+    bool askYesNo(const QString &caption, const QString &text) override
     {
-        return QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationDisplayName(), withLineFeeds(text),
+        return QMessageBox::warning(QApplication::activeWindow(), caption, withLineFeeds(text),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     }
 
@@ -40,11 +44,14 @@ public:
     {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
     }
+
+private:
+    QString caption;
 };
 
 } // namespace
 
-std::unique_ptr<Dialogs> makeQtDialogs()
+std::unique_ptr<Dialogs> makeQtDialogs(const QString &caption)
 {
-    return std::make_unique<QtDialogs>();
+    return std::make_unique<QtDialogs>(caption);
 }

@@ -5,4 +5,5 @@
 #include <memory>
 
 // The Dialogs service over Qt's message boxes and file dialogs, owned by the active window.
-std::unique_ptr<Dialogs> makeQtDialogs();
+// `caption` is the title of message boxes without a caption of their own.
+std::unique_ptr<Dialogs> makeQtDialogs(const QString &caption);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "../../ModalAnswer.h"
+
+#include "app/ProgramValues.h"
+#include "catalogue/CatalogueFile.h"
+#include "catalogue/NodePath.h"
+#include "ide/forms/IdeMenus.h"
+#include "importing/forms/ProjectDialog.h"
+#include "platform/fakes/FakePlatform.h"
+#include "shared/ToolsUnit.h"
+#include "shared/forms/KvInput.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+// Program values pointing at a temporary data folder and settings file, with the fake platform.
+class CatalogueViewFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved = program();
+        savedSettings = toolsUnit().SettingsFileName;
+        program() = ProgramValues();
+        program().DataPath = root.path() + QStringLiteral("/data");
+        program().CatalogueFileName = QStringLiteral("WPProjekteD12.dat");
+        toolsUnit().SettingsFileName = root.path() + QStringLiteral("/quarn-manager.INI");
+        inputUnit().InputLanguage = QStringLiteral("DE");
+    }
+    void TearDown() override
+    {
+        program() = saved;
+        toolsUnit().SettingsFileName = savedSettings;
+        inputUnit().InputLanguage = QStringLiteral("DE");
+    }
+
+    QString cataloguePath() const { return program().DataPath + QStringLiteral("/") + program().CatalogueFileName; }
+
+    // The catalogue file as a tree of "path" lines, or empty when missing.
+    QStringList storedPaths() const
+    {
+        CatalogueTree stored;
+        if (!LoadTreeFromFile(stored, cataloguePath()).fileRead)
+            return {};
+        QStringList paths;
+        for (CatalogueNode *node : stored.nodes())
+            paths << NodePath(node);
+        return paths;
+    }
+
+    // Answers the next one-line input dialog with `text` and OK.
+    static void typeIntoNextInput(const QString &text, QString *caption = nullptr, QString *moreInfo = nullptr)
+    {
+        answerNext<TkvInput>([text, caption, moreInfo](TkvInput *dialog) {
+            ASSERT_NE(dialog, nullptr);
+            if (caption)
+                *caption = dialog->windowTitle();
+            if (moreInfo)
+                *moreInfo = dialog->lbMoreInfo->text();
+            dialog->edInput->setCurrentText(text);
+            dialog->bnOK->click();
+        });
+    }
+
+    // Answers the next entry dialog: file, name and note typed, then OK.
+    static void fillNextEntryDialog(const QString &file, const QString &name, const QString &note = QString(),
+                                    QString *title = nullptr)
+    {
+        answerNext<TF_ProjDlg>([=](TF_ProjDlg *dialog) {
+            ASSERT_NE(dialog, nullptr);
+            if (title)
+                *title = dialog->windowTitle();
+            dialog->edProjFile->setText(file);
+            dialog->edProjName->setText(name);
+            dialog->mInfo->setPlainText(note);
+            dialog->bnOK->click();
+        });
+    }
+
+    QTemporaryDir root;
+    FakePlatform fake{root.path()};
+    ProgramValues saved;
+    QString savedSettings;
+};
