@@ -37,9 +37,9 @@ public:
     QPushButton *bnRunProg;
     QPushButton *bnEditInfo; // "..."
     QPlainTextEdit *mPInfo;
-    QMenu *popInfo;          // "Kopieren", "Internetlink ausführen"
+    QMenu *popInfo; // "Kopieren", "Internetlink ausführen"
     QWidget *pnDocu;
-    QLabel *lbSrc;           // "Programm-Dokumentation"
+    QLabel *lbSrc; // "Programm-Dokumentation"
     QLabel *lbHtml;
     QLabel *lbFolio;
     QLabel *lbPdf;
@@ -49,6 +49,15 @@ signals:
     void editRequested();       // "..."
 
 private:
+    void showFacts(const EntryInfo &info);
+    void showPictures(const EntryInfo &info);
+    void showDocumentation(const EntryInfo &info);
+    void clearEntry();
+    // The note menu.
+    void copyNote();
+    void openNoteLink();
+    QString selectedNoteText() const;
+
     struct Private;
     Private *d;
 };
