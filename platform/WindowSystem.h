@@ -30,4 +30,7 @@ public:
     virtual bool postMessage(WindowHandle window, quint32 message, quint32 wParam, qint64 lParam) = 0;
     // Sends a data message (WM_COPYDATA) and waits for it to be handled.
     virtual bool sendDataMessage(WindowHandle window, quint64 dwData, const QByteArray &data) = 0;
+    // Sets the window's class (instance and class name, as X11's WM_CLASS carries them), so other
+    // programs can find it by class; false when the window system has no such notion or the window is gone.
+    virtual bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) = 0;
 };

@@ -19,12 +19,18 @@ public:
         quint64 dwData;
         QByteArray data;
     };
+    struct WindowClass {
+        WindowHandle window;
+        QString instanceName;
+        QString className;
+    };
 
     QList<TopLevelWindow> windows; // topmost first
     QList<QPair<WindowHandle, int>> shown;
     QStringList atoms; // atom n is atoms[n - 0xC000]
     QList<PostedMessage> posted;
     QList<DataMessage> sent;
+    QList<WindowClass> classesSet;
 
     QList<TopLevelWindow> topLevelWindows() const override { return windows; }
     bool isWindow(WindowHandle window) const override
@@ -63,5 +69,16 @@ public:
     {
         sent.append({window, dwData, data});
         return isWindow(window);
+    }
+    // Recorded; a listed window takes the class, so a later search finds it by that class.
+    bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override
+    {
+        classesSet.append({window, instanceName, className});
+        for (TopLevelWindow &w : windows)
+            if (w.handle == window) {
+                w.className = className;
+                return true;
+            }
+        return false;
     }
 };

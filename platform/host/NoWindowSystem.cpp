@@ -1,9 +1,12 @@
 #include "platform/HostBackends.h"
+#include "platform/x11/X11WindowSystem.h"
+
+#include <QGuiApplication>
 
 namespace {
 
-// Stands in until the X11 backend exists, and wherever no X11 display is reachable: there are no
-// other windows to find, and nothing can be posted.
+// Wherever no X11 display is reachable (offscreen, Wayland): there are no other windows to find, and
+// nothing can be posted.
 class NoWindowSystem final : public WindowSystem
 {
 public:
@@ -13,11 +16,26 @@ public:
     quint16 addAtom(const QString &) override { return 0; }
     bool postMessage(WindowHandle, quint32, quint32, qint64) override { return false; }
     bool sendDataMessage(WindowHandle, quint64, const QByteArray &) override { return false; }
+    bool setWindowClass(WindowHandle, const QString &, const QString &) override { return false; }
 };
+
+// The X11 backend when the program's windows live on an X11 display: the toolkit's platform is "xcb",
+// or, without a GUI application, $DISPLAY names a display that answers.
+bool onX11Display()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QGuiApplication::platformName() == QLatin1String("xcb");
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
+}
 
 } // namespace
 
 std::unique_ptr<WindowSystem> makeHostWindowSystem()
 {
+    if (onX11Display()) {
+        auto x11 = std::make_unique<X11WindowSystem>();
+        if (x11->isConnected())
+            return x11;
+    }
     return std::make_unique<NoWindowSystem>();
 }

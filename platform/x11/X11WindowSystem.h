@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+#include <QByteArray>
+#include <QHash>
+
+struct xcb_connection_t;
+
+// Top-level windows and messages between programs on an X11 display, over a connection of its own
+// (never the toolkit's). Without a display, or for a window that is gone, every call gives the
+// neutral result (empty list, false, 0).
+//
+// Windows: with a window manager (a valid _NET_SUPPORTING_WM_CHECK on the root) the root's
+// _NET_CLIENT_LIST_STACKING, else _NET_CLIENT_LIST, topmost first; without one the root's children,
+// topmost first, where a frame without WM_CLASS stands for the client inside it (the descendant with
+// WM_STATE). Title: _NET_WM_NAME (UTF-8), else WM_NAME (Latin-1, or UTF-8 when so typed). Class: the
+// second string of WM_CLASS. Visible: mapped and viewable and, with a window manager, not
+// _NET_WM_STATE_HIDDEN. Process file: /proc/<_NET_WM_PID>/exe when the window's WM_CLIENT_MACHINE is
+// this machine (or unset) and the link is readable.
+//
+// Atoms stand in for the global atoms of Windows: addAtom() interns the text's UTF-8 bytes as an X
+// atom and returns its low 16 bits; the full atom is remembered for postMessage().
+//
+// postMessage() wire format: a ClientMessage event, format 32, sent to the window with an empty event
+// mask (so it reaches the client that created the window) and flushed at once:
+//   message_type = the atom "_QUARN_MESSAGE"
+//   data32[0]    = message
+//   data32[1]    = wParam
+//   data32[2]    = lParam's low 32 bits; a value that addAtom() returned travels as the full X atom,
+//                  so the receiver reads the text with GetAtomName (xcb_get_atom_name)
+//   data32[3]    = lParam's high 32 bits (0 for an atom)
+//   data32[4]    = 0
+// Window 0 sends the event to every top-level window listed by topLevelWindows().
+//
+// sendDataMessage() wire format (the counterpart of WM_COPYDATA, modelled on ICCCM selection transfers):
+//   1. the bytes are stored as the property "_QUARN_COPYDATA" (type "_QUARN_COPYDATA", format 8) on the
+//      target window, replacing an earlier value;
+//   2. a ClientMessage, format 32, message_type "_QUARN_COPYDATA", goes to the window as above with
+//      data32 = {dwData low 32 bits, dwData high 32 bits, byte count, the property's atom, 0};
+//   3. the receiver reads the property with delete = true; that deletion is the sign of "handled".
+// The sender waits for the deletion (PropertyNotify, state Delete) up to dataMessageTimeout()
+// milliseconds and returns true only when it came. A window that is destroyed meanwhile gives false.
+class X11WindowSystem final : public WindowSystem
+{
+public:
+    static constexpr const char *MessageAtomName = "_QUARN_MESSAGE";
+    static constexpr const char *CopyDataAtomName = "_QUARN_COPYDATA";
+
+    // Connects to `displayName`; an empty name means $DISPLAY.
+    explicit X11WindowSystem(const QByteArray &displayName = QByteArray());
+    ~X11WindowSystem() override;
+    X11WindowSystem(const X11WindowSystem &) = delete;
+    X11WindowSystem &operator=(const X11WindowSystem &) = delete;
+
+    bool isConnected() const;
+
+    QList<TopLevelWindow> topLevelWindows() const override;
+    bool isWindow(WindowHandle window) const override;
+    // SW_HIDE (0) unmaps; every other command maps the window and, with a window manager and unless
+    // the command asks for no activation (SW_SHOWNOACTIVATE 4, SW_SHOWNA 8), asks it to activate it.
+    bool showWindow(WindowHandle window, int showCommand) override;
+    quint16 addAtom(const QString &text) override;
+    bool postMessage(WindowHandle window, quint32 message, quint32 wParam, qint64 lParam) override;
+    bool sendDataMessage(WindowHandle window, quint64 dwData, const QByteArray &data) override;
+    bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override;
+
+    int dataMessageTimeout() const { return dataTimeoutMs; }
+    void setDataMessageTimeout(int milliseconds) { dataTimeoutMs = milliseconds; }
+
+private:
+    struct Atoms {
+        quint32 utf8String = 0;
+        quint32 netWmName = 0;
+        quint32 netWmPid = 0;
+        quint32 netWmState = 0;
+        quint32 netWmStateHidden = 0;
+        quint32 netClientListStacking = 0;
+        quint32 netClientList = 0;
+        quint32 netSupportingWmCheck = 0;
+        quint32 netActiveWindow = 0;
+        quint32 wmState = 0;
+        quint32 quarnMessage = 0;
+        quint32 quarnCopyData = 0;
+    };
+
+    bool windowManagerRunning() const;
+    QList<quint32> windowsFromClientList() const;
+    QList<quint32> windowsFromTree() const;
+    QList<quint32> clientsOfFrames(const QList<quint32> &frames) const;
+    QList<TopLevelWindow> describe(const QList<quint32> &windows, bool withWindowManager) const;
+    bool sendClientMessage(quint32 window, quint32 type, const quint32 (&data)[5]) const;
+    bool waitForPropertyDeletion(quint32 window, quint32 property) const;
+
+    xcb_connection_t *connection = nullptr;
+    quint32 root = 0;
+    Atoms atoms;
+    QHash<quint16, quint32> globalAtoms; // what addAtom() returned -> the full X atom
+    int dataTimeoutMs = 3000;
+};
