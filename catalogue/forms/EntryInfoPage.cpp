@@ -20,6 +20,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -183,8 +184,16 @@ EntryInfoPage::EntryInfoPage(const IdeMenus &ideMenus, QWidget *parent) : QWidge
     mPData = readOnlyMemo(this);
     mPData->setObjectName(QStringLiteral("mPData"));
     mPData->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mPData->setTabStopDistance(mPData->fontMetrics().horizontalAdvance(QStringLiteral("Entwickelt mit: ")) + 8);
-    mPData->setFixedHeight(mPData->fontMetrics().lineSpacing() * 4 + 16);
+    // One tab stop behind the widest label of either language lines the values up.
+    int labelWidth = 0;
+    for (const bool english : {false, true})
+        for (const QString &label : {ProjectNameLabel(english), DevelopedWithLabel(english), ProjectFileLabel(english)})
+            labelWidth = std::max(labelWidth, mPData->fontMetrics().horizontalAdvance(label));
+    mPData->setTabStopDistance(labelWidth + 8);
+    // Four lines exactly; a long path scrolls sideways.
+    mPData->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mPData->setFixedHeight(mPData->fontMetrics().lineSpacing() * 4 + int(2 * mPData->document()->documentMargin()) +
+                           2 * mPData->frameWidth() + mPData->horizontalScrollBar()->sizeHint().height());
 
     bnRunProg = new QPushButton(this);
     bnRunProg->setObjectName(QStringLiteral("bnRunProg"));
@@ -202,6 +211,7 @@ EntryInfoPage::EntryInfoPage(const IdeMenus &ideMenus, QWidget *parent) : QWidge
 
     mPInfo = readOnlyMemo(this);
     mPInfo->setObjectName(QStringLiteral("mPInfo"));
+    mPInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     popInfo = new QMenu(this);
     popInfo->setObjectName(QStringLiteral("popInfo"));
     d->copyAction = popInfo->addAction(QStringLiteral("Kopieren"), this, &EntryInfoPage::copyNote);
