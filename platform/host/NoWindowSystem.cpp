@@ -3,7 +3,8 @@
 
 #include <QGuiApplication>
 
-namespace {
+namespace
+{
 
 // Wherever no X11 display is reachable (offscreen, Wayland): there are no other windows to find, and
 // nothing can be posted.

@@ -86,15 +86,16 @@ public:
 
     xcb_atom_t atom(const QByteArray &name)
     {
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
         const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
         return result;
     }
     QByteArray atomName(xcb_atom_t atom)
     {
-        xcb_get_atom_name_reply_t *reply = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
+        xcb_get_atom_name_reply_t *reply =
+            xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
         if (!reply)
             return {};
         const QByteArray name(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));

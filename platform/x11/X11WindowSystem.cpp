@@ -147,8 +147,8 @@ bool X11WindowSystem::isConnected() const
 bool X11WindowSystem::windowManagerRunning() const
 {
     // EWMH: the root names a child window that names itself; a stale root property alone is no manager.
-    const auto rootCheck = takeProperty(
-        connection, askProperty(connection, root, atoms.netSupportingWmCheck, XCB_ATOM_WINDOW, 1));
+    const auto rootCheck =
+        takeProperty(connection, askProperty(connection, root, atoms.netSupportingWmCheck, XCB_ATOM_WINDOW, 1));
     const auto named = propertyNumbers(rootCheck.get(), XCB_ATOM_WINDOW);
     if (!named || named->isEmpty() || named->first() == XCB_WINDOW_NONE)
         return false;
@@ -276,7 +276,7 @@ QList<TopLevelWindow> X11WindowSystem::describe(const QList<quint32> &windows, b
             window.title = QString::fromUtf8(firstString(*utf8));
         } else if (const auto legacy = propertyBytes(name.get(), 0, 8)) {
             window.title = name->type == atoms.utf8String ? QString::fromUtf8(firstString(*legacy))
-                                                           : QString::fromLatin1(firstString(*legacy));
+                                                          : QString::fromLatin1(firstString(*legacy));
         }
         if (const auto classes = propertyBytes(wmClass.get(), XCB_ATOM_STRING, 8)) {
             const qsizetype split = classes->indexOf('\0');
@@ -312,8 +312,8 @@ bool X11WindowSystem::isWindow(WindowHandle window) const
     if (!isConnected() || window == 0 || window > 0xFFFFFFFFu)
         return false;
     xcb_generic_error_t *error = nullptr;
-    Owned<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, quint32(window)), &error));
+    Owned<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, quint32(window)), &error));
     std::free(error);
     return attributes != nullptr;
 }
@@ -336,10 +336,10 @@ bool X11WindowSystem::showWindow(WindowHandle window, int showCommand)
         event.type = atoms.netActiveWindow;
         event.data.data32[0] = ActivationByUser;
         event.data.data32[1] = XCB_CURRENT_TIME;
-        succeeded(connection, xcb_send_event_checked(connection, 0, root,
-                                                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                                                         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                                                     reinterpret_cast<const char *>(&event)));
+        succeeded(connection,
+                  xcb_send_event_checked(connection, 0, root,
+                                         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                         reinterpret_cast<const char *>(&event)));
     }
     return true;
 }
@@ -441,9 +441,9 @@ bool X11WindowSystem::sendDataMessage(WindowHandle window, quint64 dwData, const
     if (!succeeded(connection, xcb_change_window_attributes_checked(connection, target, XCB_CW_EVENT_MASK, &watch)))
         return false;
     bool handled = false;
-    if (succeeded(connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, target,
-                                                          atoms.quarnCopyData, atoms.quarnCopyData, 8,
-                                                          quint32(data.size()), data.constData()))) {
+    if (succeeded(connection,
+                  xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, target, atoms.quarnCopyData,
+                                              atoms.quarnCopyData, 8, quint32(data.size()), data.constData()))) {
         const quint32 announcement[5] = {quint32(dwData & 0xFFFFFFFFu), quint32(dwData >> 32), quint32(data.size()),
                                          atoms.quarnCopyData, 0};
         handled = sendClientMessage(target, atoms.quarnCopyData, announcement) &&
@@ -465,7 +465,7 @@ bool X11WindowSystem::setWindowClass(WindowHandle window, const QString &instanc
     value.append('\0');
     value.append(className.toLatin1());
     value.append('\0');
-    return succeeded(connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, quint32(window),
-                                                             XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                                                             quint32(value.size()), value.constData()));
+    return succeeded(connection,
+                     xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, quint32(window), XCB_ATOM_WM_CLASS,
+                                                 XCB_ATOM_STRING, 8, quint32(value.size()), value.constData()));
 }

@@ -1,6 +1,6 @@
+#include "platform/x11/X11WindowSystem.h"
 #include "platform/HostBackends.h"
 #include "platform/x11/X11TestSupport.h"
-#include "platform/x11/X11WindowSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ protected:
     xcb_window_t frameAround(xcb_window_t clientWindow)
     {
         const xcb_window_t frame = client->createWindow();
-        const xcb_window_t decoration = client->createWindow(frame); // a title bar, say
         xcb_reparent_window(client->connection, clientWindow, frame, 2, 20);
+        const xcb_window_t decoration = client->createWindow(frame); // a title bar above the client
         client->setNumbers(clientWindow, "WM_STATE", client->atom("WM_STATE"), {1, 0});
         client->setNumbers(decoration, "_UNRELATED", XCB_ATOM_CARDINAL, {7});
         client->sync();
@@ -94,43 +94,91 @@ TEST_F(X11WindowSystemTest, WithoutWindowManagerListsRootChildrenTopmostFirstWit
              c.setText(w, "_NET_WM_NAME", "UTF8_STRING", "Grüße – Δelphi ✓");
              c.setText(w, "WM_NAME", "STRING", "old name");
          },
-         true, QStringLiteral("Grüße – Δelphi ✓"), {}, true, {}},
+         true,
+         QStringLiteral("Grüße – Δelphi ✓"),
+         {},
+         true,
+         {}},
         {"WM_NAME is Latin-1",
-         [](TestXClient &c, xcb_window_t w) { c.setText(w, "WM_NAME", "STRING", "M\xfcller Stra\xdf" "e"); },
-         true, QStringLiteral("Müller Straße"), {}, true, {}},
+         [](TestXClient &c, xcb_window_t w) {
+             c.setText(w, "WM_NAME", "STRING",
+                       "M\xfcller Stra\xdf"
+                       "e");
+         },
+         true,
+         QStringLiteral("Müller Straße"),
+         {},
+         true,
+         {}},
         {"WM_NAME typed UTF-8",
-         [](TestXClient &c, xcb_window_t w) { c.setText(w, "WM_NAME", "UTF8_STRING", "Gr\xc3\xbc\xc3\x9f" "e"); },
-         true, QStringLiteral("Grüße"), {}, true, {}},
+         [](TestXClient &c, xcb_window_t w) {
+             c.setText(w, "WM_NAME", "UTF8_STRING",
+                       "Gr\xc3\xbc\xc3\x9f"
+                       "e");
+         },
+         true,
+         QStringLiteral("Grüße"),
+         {},
+         true,
+         {}},
         {"class is the second string of WM_CLASS",
          [](TestXClient &c, xcb_window_t w) {
              c.setText(w, "WM_NAME", "STRING", "QuarnPlugIn Slave Delphi 12 Athens");
              c.setWindowClass(w, "quarn-manager", "TMainForm");
          },
-         true, QStringLiteral("QuarnPlugIn Slave Delphi 12 Athens"), QStringLiteral("TMainForm"), true, {}},
-        {"WM_CLASS without the class part", [](TestXClient &c, xcb_window_t w) { c.setText(w, "WM_CLASS", "STRING", "only"); },
-         true, {}, {}, true, {}},
+         true,
+         QStringLiteral("QuarnPlugIn Slave Delphi 12 Athens"),
+         QStringLiteral("TMainForm"),
+         true,
+         {}},
+        {"WM_CLASS without the class part",
+         [](TestXClient &c, xcb_window_t w) { c.setText(w, "WM_CLASS", "STRING", "only"); },
+         true,
+         {},
+         {},
+         true,
+         {}},
         {"unmapped window is hidden",
-         [](TestXClient &c, xcb_window_t w) { c.setText(w, "_NET_WM_NAME", "UTF8_STRING", "Hidden"); }, false,
-         QStringLiteral("Hidden"), {}, false, {}},
+         [](TestXClient &c, xcb_window_t w) { c.setText(w, "_NET_WM_NAME", "UTF8_STRING", "Hidden"); },
+         false,
+         QStringLiteral("Hidden"),
+         {},
+         false,
+         {}},
         {"_NET_WM_PID of this machine names the program",
          [&](TestXClient &c, xcb_window_t w) {
              c.setNumbers(w, "_NET_WM_PID", XCB_ATOM_CARDINAL, {pid});
              c.setText(w, "WM_CLIENT_MACHINE", "STRING", host);
          },
-         true, {}, {}, true, QString::fromUtf8(selfExe)},
+         true,
+         {},
+         {},
+         true,
+         QString::fromUtf8(selfExe)},
         {"_NET_WM_PID without WM_CLIENT_MACHINE",
-         [&](TestXClient &c, xcb_window_t w) { c.setNumbers(w, "_NET_WM_PID", XCB_ATOM_CARDINAL, {pid}); }, true, {},
-         {}, true, QString::fromUtf8(selfExe)},
+         [&](TestXClient &c, xcb_window_t w) { c.setNumbers(w, "_NET_WM_PID", XCB_ATOM_CARDINAL, {pid}); },
+         true,
+         {},
+         {},
+         true,
+         QString::fromUtf8(selfExe)},
         {"_NET_WM_PID of another machine means nothing here",
          [&](TestXClient &c, xcb_window_t w) {
              c.setNumbers(w, "_NET_WM_PID", XCB_ATOM_CARDINAL, {pid});
              c.setText(w, "WM_CLIENT_MACHINE", "STRING", "elsewhere.invalid");
          },
-         true, {}, {}, true, {}},
-        {"_NET_WM_PID of no process", [&](TestXClient &c, xcb_window_t w) {
-             c.setNumbers(w, "_NET_WM_PID", XCB_ATOM_CARDINAL, {0x7FFFFFF0});
-         },
-         true, {}, {}, true, {}},
+         true,
+         {},
+         {},
+         true,
+         {}},
+        {"_NET_WM_PID of no process",
+         [&](TestXClient &c, xcb_window_t w) { c.setNumbers(w, "_NET_WM_PID", XCB_ATOM_CARDINAL, {0x7FFFFFF0}); },
+         true,
+         {},
+         {},
+         true,
+         {}},
     };
     QList<xcb_window_t> made;
     for (const Case &each : cases) {
@@ -226,7 +274,8 @@ TEST_F(X11WindowSystemTest, PostedMessageCarriesTheFullAtomOfTheText)
     };
     const QList<Case> cases = {
         {QStringLiteral("Hello"), "Hello"},
-        {QStringLiteral("C:\\Projekte\\Grüße.dproj"), "C:\\Projekte\\Gr\xc3\xbc\xc3\x9f" "e.dproj"},
+        {QStringLiteral("C:\\Projekte\\Grüße.dproj"), "C:\\Projekte\\Gr\xc3\xbc\xc3\x9f"
+                                                      "e.dproj"},
         {QString(255, QLatin1Char('x')), QByteArray(255, 'x')},
         {QString(256, QLatin1Char('x')), {}},
         {QString(), {}},
@@ -257,6 +306,24 @@ TEST_F(X11WindowSystemTest, PostedMessageCarriesTheFullAtomOfTheText)
             EXPECT_EQ(client->atomName(message.data.data32[2]), each.atomName);
         }
     }
+
+    // Atoms beyond 16 bits still travel whole: the short number only names them within this program.
+    for (int batch = 0; batch < 64; ++batch) {
+        std::vector<xcb_intern_atom_cookie_t> cookies;
+        for (int i = 0; i < 1024; ++i) {
+            const QByteArray name = "filler" + QByteArray::number(batch * 1024 + i);
+            cookies.push_back(xcb_intern_atom(client->connection, 0, quint16(name.size()), name.constData()));
+        }
+        for (const xcb_intern_atom_cookie_t cookie : cookies)
+            std::free(xcb_intern_atom_reply(client->connection, cookie, nullptr));
+    }
+    const quint16 shortAtom = windows->addAtom(QStringLiteral("Hello again"));
+    const xcb_atom_t fullAtom = client->atom("Hello again");
+    ASSERT_GT(fullAtom, 0xFFFFu);
+    EXPECT_EQ(shortAtom, quint16(fullAtom));
+    ASSERT_TRUE(windows->postMessage(receiver, 7024, 9999, shortAtom));
+    client->sync();
+    EXPECT_EQ(client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).last().data.data32[2], fullAtom);
 
     // Other values pass as they are, the high half in the fourth word.
     ASSERT_TRUE(windows->postMessage(receiver, 1, 2, 0x123456789LL));
@@ -339,8 +406,7 @@ TEST_F(X11WindowSystemTest, ShowWindowMapsAndAsksTheWindowManagerToActivate)
 
     // With a manager, mapping a top-level window is its business; activation is asked of the root.
     playWindowManager({window});
-    client->selectEvents(client->root,
-                         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    client->selectEvents(client->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     client->sync();
     EXPECT_TRUE(windows->showWindow(window, 5));
     client->sync();
