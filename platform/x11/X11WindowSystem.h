@@ -28,7 +28,7 @@ struct xcb_connection_t;
 //   data32[0]    = message
 //   data32[1]    = wParam
 //   data32[2]    = lParam's low 32 bits; a value that addAtom() returned travels as the full X atom,
-//                  so the receiver reads the text with GetAtomName (xcb_get_atom_name)
+//                  whose name (xcb_get_atom_name) is the text in UTF-8
 //   data32[3]    = lParam's high 32 bits (0 for an atom)
 //   data32[4]    = 0
 // Window 0 sends the event to every top-level window listed by topLevelWindows().
