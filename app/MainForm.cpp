@@ -1,44 +1,58 @@
 #include "app/MainForm.h"
 
+#include "app/Directories.h"
 #include "app/ProgramValues.h"
-#include "catalogue/NodePath.h"
+#include "app/Settings.h"
+#include "app/SettingsKeys.h"
+#include "catalogue/CatalogueTree.h"
+#include "catalogue/forms/ChildManager.h"
+#include "catalogue/forms/ProjectListPanel.h"
 #include "ide/forms/IdeMenus.h"
-#include "importing/forms/ProjectDialog.h"
 #include "platform/Platform.h"
+#include "shared/AppColors.h"
+#include "shared/ProgramPictures.h"
 #include "shared/ToolsUnit.h"
+#include "shared/forms/About.h"
+#include "shared/forms/KvInput.h"
+#include "shared/forms/MoreInfo.h"
 #include "shared/forms/WinPos.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QCloseEvent>
 #include <QDir>
-#include <QMenu>
-#include <QStatusBar>
-#include <QToolBar>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace
 {
 
-constexpr int NodeRole = Qt::UserRole + 1;
+const QString WindowName = QStringLiteral("MainForm");
 
-CatalogueNode *nodeOf(const QTreeWidgetItem *item)
+QToolButton *toolButton(QWidget *parent, const char *name, const QString &text, ProgramPicture picture,
+                        const QString &hint = QString())
 {
-    return static_cast<CatalogueNode *>(item->data(0, NodeRole).value<void *>());
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setIcon(programIcon(picture));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setToolTip(hint);
+    return button;
 }
 
-void addNodes(QTreeWidgetItem *parentItem, QTreeWidget *view, CatalogueNode *node)
+QAction *menuAction(QMenu *menu, const char *name, const QString &text)
 {
-    for (; node; node = node->nextSibling()) {
-        auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(view);
-        item->setText(0, node->text());
-        item->setData(0, NodeRole, QVariant::fromValue<void *>(node));
-        if (const TDataInfo *record = node->data())
-            item->setToolTip(0, QDir::toNativeSeparators(record->ProjFile) + QStringLiteral("\n") + record->DevVersion +
-                                    QStringLiteral(" · ") + record->FrameWork);
-        addNodes(item, view, node->firstChild());
-        item->setExpanded(node->isExpanded());
-    }
+    QAction *action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
 }
 
 } // namespace
@@ -46,115 +60,457 @@ void addNodes(QTreeWidgetItem *parentItem, QTreeWidget *view, CatalogueNode *nod
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TMainForm"));
-    setWindowTitle(program().SlaveMode ? QStringLiteral("QuarnPlugIn Slave ") + program().CallerIDE
-                                       : QStringLiteral("Quarn Manager"));
+    const bool slave = program().SlaveMode;
+    setWindowTitle(slave ? QStringLiteral("QuarnPlugIn Slave") : QStringLiteral("Quarn Manager  5.1"));
+    setWindowIcon(programIcon(ProgramPicture::ProgramIcon));
+    setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
+    resize(1094, 640);
+    setMinimumSize(800, 600);
+
     // The installed IDEs are known before anything else is built.
     ides = new IdeMenus(this);
     ides->InitDelphiInfos();
 
-    const bool english = program().english();
-    auto *addEntry = new QAction(english ? QStringLiteral("Add entry") : QStringLiteral("Eintrag hinzufügen"), this);
-    addEntry->setObjectName(QStringLiteral("pmi_AddEntry"));
-    addEntry->setShortcut(Qt::Key_F4);
-    connect(addEntry, &QAction::triggered, this, &TMainForm::pmi_AddEntryClick);
-    auto *toolBar = addToolBar(QStringLiteral("Projekte"));
-    toolBar->setObjectName(QStringLiteral("pnEdit"));
-    auto *bnAddEntry = toolBar->addAction(english ? QStringLiteral("Add Entry") : QStringLiteral("Eintrag"));
-    bnAddEntry->setObjectName(QStringLiteral("bnAddEntry"));
-    bnAddEntry->setToolTip(english ? QStringLiteral("Add ad project or a Link <F4>")
-                                   : QStringLiteral("Projekt oder Datei-Eintrag hinzufügen <F4>"));
-    connect(bnAddEntry, &QAction::triggered, this, &TMainForm::pmi_AddEntryClick);
+    buildMenus();
+    buildToolbars();
+    buildCards();
 
-    TVProj = new QTreeWidget(this);
-    TVProj->setObjectName(QStringLiteral("TVProj"));
-    TVProj->setHeaderHidden(true);
-    TVProj->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The folding is kept in the nodes, so rebuilding the view after a change keeps it.
-    connect(TVProj, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem *item) { nodeOf(item)->setExpanded(true); });
-    connect(TVProj, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *item) { nodeOf(item)->setExpanded(false); });
-    TVProj->addAction(addEntry);
-    setCentralWidget(TVProj);
+    if (slave) {
+        setWindowTitle(QStringLiteral("QuarnPlugIn Slave ") + program().CurrentIDE);
+        CardToolbar->hide();
+        pnEdit->hide();
+        pnSection->hide();
+        menuBar()->hide();
+        setMenuBar(nullptr);
+        setWindowFlag(Qt::FramelessWindowHint);
+        program().DarkAppTheme = IsDarkAppTheme();
+        setMinimumSize(0, 0);
+        pnShort->show();
+    }
 
-    loadedFrom = LoadFirstProjectList(projectLists.TVProj(), program().DataPath, program().CatalogueFileName);
-    showFirstProjectList();
+    switch (ides->openInIdeButtonState()) {
+    case IdeMenus::OpenInIdeButton::Disabled:
+        bnOpenInIDE->setEnabled(false);
+        break;
+    case IdeMenus::OpenInIdeButton::LazarusGlyph:
+        bnOpenInIDE->setIcon(programIcon(ProgramPicture::OpenInLazarus));
+        break;
+    case IdeMenus::OpenInIdeButton::Enabled:
+        break;
+    }
+    fLockClientWindowUpdateCount = 0;
+    SetLanguage();
 
-    resize(1000, 640);
-    if (!program().SlaveMode && !LoadWinPos(this, toolsUnit().SettingsFileName, QStringLiteral("MainForm"), true))
+    if (slave)
+        move(-10000, 0);
+    else if (!LoadWinPos(this, toolsUnit().SettingsFileName, WindowName, true))
         CentreWindow(this);
+
+    createCatalogueView();
+    connectCommands();
 }
 
 TMainForm::~TMainForm()
 {
     if (!program().SlaveMode)
-        SaveWinPos(this, toolsUnit().SettingsFileName, QStringLiteral("MainForm"));
+        SaveWinPos(this, toolsUnit().SettingsFileName, WindowName);
+    writeSetting(SettingsKeys::LastSelectedProjNodeText, program().LastSelectedProjNodeText);
+    writeSetting(SettingsKeys::LastSelectedTV, program().LastSelectedTV);
+    if (Child_Manager)
+        writeSetting(SettingsKeys::DetailsWidth, Child_Manager->detailsWidth());
 }
 
-void TMainForm::showFirstProjectList()
+void TMainForm::buildMenus()
 {
-    TVProj->clear();
-    addNodes(nullptr, TVProj, projectLists.TVProj().first());
-    showStatus();
+    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Datei1->setObjectName(QStringLiteral("Datei1"));
+    openProjectAndSelectIDE1 = menuAction(Datei1, "openProjectAndSelectIDE1", QStringLiteral("Öffne Projekt (mit Auswahl IDE)"));
+    openCurrentDelphiProject =
+        menuAction(Datei1, "openCurrentDelphiProject", QStringLiteral("Öffne In Delphi geladenes Projekt in Editor"));
+    Datei1->addSeparator();
+    Beenden1 = menuAction(Datei1, "Beenden1", QStringLiteral("Beenden"));
+
+    Ansicht1 = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
+    Projekte1 = menuAction(Ansicht1, "Projekte1", QStringLiteral("&Projekte"));
+    IDEManager1 = menuAction(Ansicht1, "IDEManager1", QStringLiteral("IDE-Manager"));
+
+    Aktionen1 = menuBar()->addMenu(QStringLiteral("A&ktionen"));
+    Aktionen1->setObjectName(QStringLiteral("Aktionen1"));
+    Find1 = menuAction(Aktionen1, "Find1", QStringLiteral("Suchen in Projekten..."));
+    Find1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    StarteProgramm1 = menuAction(Aktionen1, "StarteProgramm1", QStringLiteral("Starte Programm"));
+
+    Extras1 = menuBar()->addMenu(QStringLiteral("E&xtras"));
+    Extras1->setObjectName(QStringLiteral("Extras1"));
+    Optionen1 = menuAction(Extras1, "Optionen1", QStringLiteral("Optionen"));
+
+    HelpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    HelpAboutItem = menuAction(HelpMenu, "HelpAboutItem", QStringLiteral("I&nfo..."));
+    InfoUeberVerzeichnispfade1 =
+        menuAction(HelpMenu, "InfoUeberVerzeichnispfade1", QStringLiteral("Info über Verzeichnispfade..."));
+
+    PopWP = new QMenu(this);
+    PopWP->setObjectName(QStringLiteral("PopWP"));
+    Optionen2 = menuAction(PopWP, "Optionen2", QStringLiteral("Optionen"));
+    Projektevonwuppdiimportieren1 =
+        menuAction(PopWP, "Projektevonwuppdiimportieren1", QStringLiteral("Projekte von wuppdi importieren..."));
+    About1 = menuAction(PopWP, "About1", QStringLiteral("About..."));
+    InformationberVerzeichnisse1 =
+        menuAction(PopWP, "InformationberVerzeichnisse1", QStringLiteral("Information über Verzeichnisse..."));
 }
 
-void TMainForm::showStatus()
+void TMainForm::buildToolbars()
 {
-    const bool english = program().english();
-    const QString source = loadedFrom.isEmpty()
-                               ? (english ? QStringLiteral("No catalogue file in ") : QStringLiteral("Keine Katalogdatei in ")) +
-                                     QDir::toNativeSeparators(program().DataPath)
-                               : QDir::toNativeSeparators(loadedFrom);
-    statusBar()->showMessage(source + QStringLiteral("  ·  ") + QString::number(projectLists.TVProj().count()) +
-                             (english ? QStringLiteral(" nodes") : QStringLiteral(" Knoten")));
+    // The short bar of SlaveMode.
+    pnShort = new QWidget(this);
+    pnShort->setObjectName(QStringLiteral("pnShort"));
+    auto *shortRow = new QHBoxLayout(pnShort);
+    shortRow->setContentsMargins(4, 2, 4, 6);
+    bnOwnFav = toolButton(pnShort, "bnOwnFav", QStringLiteral("Eigene Projekte"), ProgramPicture::MainHeading);
+    bnHistory = toolButton(pnShort, "bnHistory", QStringLiteral("Demos && mehr"), ProgramPicture::SubHeading);
+    bnWarning = toolButton(pnShort, "bnWarning", QString(), ProgramPicture::WarningOrange);
+    bnWarning->hide();
+    bnMenu = toolButton(pnShort, "bnMenu", QString(), ProgramPicture::SettingsMenu, QStringLiteral("Einstelungen, Info"));
+    shortRow->addWidget(bnOwnFav);
+    shortRow->addWidget(bnHistory);
+    shortRow->addStretch(1);
+    shortRow->addWidget(bnWarning);
+    shortRow->addWidget(bnMenu);
+    sIndicator = new QFrame(pnShort);
+    sIndicator->setObjectName(QStringLiteral("sIndicator"));
+    sIndicator->setAutoFillBackground(true);
+    sIndicator->setStyleSheet(QStringLiteral("background-color: #d02020;"));
+    sIndicator->setFixedHeight(3);
+    pnShort->hide();
+
+    CardToolbar = new QStackedWidget(this);
+    CardToolbar->setObjectName(QStringLiteral("CardToolbar"));
+    CardToolbarProj = new QWidget;
+    CardToolbarProj->setObjectName(QStringLiteral("CardToolbarProj"));
+    auto *projRow = new QHBoxLayout(CardToolbarProj);
+    projRow->setContentsMargins(4, 2, 4, 2);
+    bnOpenInIDE = toolButton(CardToolbarProj, "bnOpenInIDE", QStringLiteral("Öffne in IDE"), ProgramPicture::OpenInDelphi,
+                             QStringLiteral("Projekt in IDE öffnen"));
+    bnOpenInEditor = toolButton(CardToolbarProj, "bnOpenInEditor", QStringLiteral("Öffne in Editor"),
+                                ProgramPicture::OpenInEditor, QStringLiteral("Projekt in Editor öffnen <Strg+E<"));
+    bnSearchInProjects = toolButton(CardToolbarProj, "bnSearchInProjects", QStringLiteral("Suchen"), ProgramPicture::Search,
+                                    QStringLiteral("In Projekten suchen <Ssstrg+F>"));
+    // The command panel stays centred in the toolbar.
+    projRow->addStretch(1);
+    projRow->addWidget(bnOpenInIDE);
+    projRow->addWidget(bnOpenInEditor);
+    projRow->addWidget(bnSearchInProjects);
+    projRow->addStretch(1);
+    CardToolbarIDE = new QWidget;
+    CardToolbarIDE->setObjectName(QStringLiteral("CardToolbarIDE"));
+    CardToolbar->addWidget(CardToolbarProj);
+    CardToolbar->addWidget(CardToolbarIDE);
+    CardToolbar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    pnEdit = new QWidget(this);
+    pnEdit->setObjectName(QStringLiteral("pnEdit"));
+    auto *editRow = new QHBoxLayout(pnEdit);
+    editRow->setContentsMargins(4, 2, 4, 2);
+    bnEditMain = toolButton(pnEdit, "bnEditMain", QStringLiteral("Haupteintrag"), ProgramPicture::MainHeading,
+                            QStringLiteral("Neuen Hauptgliederungseintrag hinzufügen"));
+    bnEditSub = toolButton(pnEdit, "bnEditSub", QStringLiteral("Untergliederung"), ProgramPicture::SubHeading,
+                           QStringLiteral("Neuen Untergliederungseintrag hinzufügen"));
+    bnAddEntry = toolButton(pnEdit, "bnAddEntry", QStringLiteral("Eintrag"), ProgramPicture::Entry,
+                            QStringLiteral("Projekt oder Datei-Eintrag hinzufügen <F4>"));
+    bnFromClipboard = toolButton(pnEdit, "bnFromClipboard", QStringLiteral("Zwischenablage"), ProgramPicture::FromClipboard,
+                                 QStringLiteral("Projekte aus Zwischenablage (Dateiliste) hinzufügen <F4>"));
+    bnAddSubEntry = toolButton(pnEdit, "bnAddSubEntry", QStringLiteral("Untereintrag"), ProgramPicture::SubEntry,
+                               QStringLiteral("Neuen Unter-Programm-Eintrag hinzufügen"));
+    bnEditEntry = toolButton(pnEdit, "bnEditEntry", QStringLiteral("Bearbeiten"), ProgramPicture::EditEntry,
+                             QStringLiteral("Eintrag bearbeiten <F2>"));
+    bnDeleteEntry = toolButton(pnEdit, "bnDeleteEntry", QStringLiteral("Entfernen"), ProgramPicture::RemoveEntry,
+                               QStringLiteral("Ausgewählten Eintrag entfernen"));
+    for (QToolButton *button :
+         {bnEditMain, bnEditSub, bnAddEntry, bnFromClipboard, bnAddSubEntry, bnEditEntry, bnDeleteEntry})
+        editRow->addWidget(button);
+    editRow->addStretch(1);
+
+    pnSection = new QWidget(this);
+    pnSection->setObjectName(QStringLiteral("pnSection"));
+    auto *sectionColumn = new QVBoxLayout(pnSection);
+    sectionColumn->setContentsMargins(2, 2, 2, 2);
+    bnShowProjects = toolButton(pnSection, "bnShowProjects", QStringLiteral("Projekte"), ProgramPicture::MainHeading);
+    bnShowProjects->setCheckable(true);
+    bnShowProjects->setChecked(true);
+    bnShowProjects->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Button1 = toolButton(pnSection, "Button1", QStringLiteral("IDE"), ProgramPicture::OpenInDelphi);
+    Button1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (QToolButton *button : {bnShowProjects, Button1})
+        button->setMinimumWidth(64);
+    sectionColumn->addWidget(bnShowProjects);
+    sectionColumn->addWidget(Button1);
+    sectionColumn->addStretch(1);
 }
 
-CatalogueNode *TMainForm::selectedNode() const
+void TMainForm::buildCards()
 {
-    const QTreeWidgetItem *item = TVProj->currentItem();
-    return item ? nodeOf(item) : nullptr;
+    CardPanel1 = new QStackedWidget(this);
+    CardPanel1->setObjectName(QStringLiteral("CardPanel1"));
+    cardmanager = new QWidget;
+    cardmanager->setObjectName(QStringLiteral("cardmanager"));
+    CardIDE = new QWidget;
+    CardIDE->setObjectName(QStringLiteral("CardIDE"));
+    CardPanel1->addWidget(cardmanager);
+    CardPanel1->addWidget(CardIDE);
+
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(pnShort);
+    column->addWidget(CardToolbar);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(pnSection);
+    row->addWidget(CardPanel1, 1);
+    column->addLayout(row, 1);
+    setCentralWidget(central);
 }
 
-void TMainForm::pmi_AddEntryClick()
+void TMainForm::createCatalogueView()
 {
-    // An entry goes below the heading at or before the selection in the list's order.
-    CatalogueNode *target = selectedNode();
-    while (target && target->imageIndex() > NodeKind::SubHeading)
-        target = target->previous();
+    LockClientWindowUpdate();
+    Child_Manager = new TChild_Manager(*ides, cardmanager);
+    auto *layout = new QVBoxLayout(cardmanager);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Child_Manager);
+    Child_Manager->toolbarHost()->addWidget(pnEdit);
+    UnlockClientWindowUpdate();
+    Child_Manager->show();
 
-    const bool english = program().english();
-    TF_ProjDlg dialog(*ides, this);
-    if (!target)
-        dialog.setWindowTitle(QStringLiteral("Projekt zur Liste hinzufügen"));
-    else
-        dialog.setWindowTitle((english ? QStringLiteral("Add project to: [ ") : QStringLiteral("Projekt hinzufügen zu: [ ")) +
-                              NodePath(target) + QStringLiteral(" ]"));
-    dialog.cbDevVersion->clear();
-    for (int i = 0; i < ides->cbDVersions()->count(); ++i)
-        dialog.cbDevVersion->addItem(ides->cbDVersions()->itemText(i));
-    dialog.cbDevVersion->setCurrentIndex(dialog.cbDevVersion->count() - 1);
-    if (dialog.exec() != QDialog::Accepted)
+    connect(Child_Manager, &TChild_Manager::listChanged, this, [this] {
+        // In SlaveMode nothing is saved at closing, so every change is stored at once.
+        if (program().SlaveMode)
+            SaveTreeData();
+    });
+    connect(Child_Manager, &TChild_Manager::warningChanged, this, &TMainForm::showWarning);
+    connect(Child_Manager, &TChild_Manager::lazarusEntryShown, this, [this](bool lazarus) {
+        bnOpenInIDE->setIcon(programIcon(lazarus ? ProgramPicture::OpenInLazarus : ProgramPicture::OpenInDelphi));
+    });
+    connect(Child_Manager, &TChild_Manager::detailsSplitterMoved, this, &TMainForm::layoutLists);
+}
+
+void TMainForm::connectCommands()
+{
+    connect(bnShowProjects, &QToolButton::clicked, this, &TMainForm::showCatalogueView);
+    connect(bnOwnFav, &QToolButton::clicked, this, &TMainForm::showCatalogueView);
+    connect(Projekte1, &QAction::triggered, this, &TMainForm::showCatalogueView);
+    connect(bnHistory, &QToolButton::clicked, this, [this] { showIdeManager(true); });
+    connect(IDEManager1, &QAction::triggered, this, [this] { showIdeManager(true); });
+    connect(Button1, &QToolButton::clicked, this, [this] { showIdeManager(false); });
+
+    connect(bnEditMain, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddMainEntryClick);
+    connect(bnEditSub, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddSubEntryClick);
+    // Both "Eintrag" and "Untereintrag" add a plain entry.
+    connect(bnAddEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddEntryClick);
+    connect(bnAddSubEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddEntryClick);
+    connect(bnEditEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::Eintragbearbeiten1Click);
+    connect(bnDeleteEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::Eintragentfernen1Click);
+
+    connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::showAbout);
+    connect(About1, &QAction::triggered, this, &TMainForm::showAbout);
+    connect(InfoUeberVerzeichnispfade1, &QAction::triggered, this, &TMainForm::showDirectories);
+    connect(InformationberVerzeichnisse1, &QAction::triggered, this, &TMainForm::showDirectories);
+    connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+    connect(bnMenu, &QToolButton::clicked, this,
+            [this] { PopWP->popup(bnMenu->mapToGlobal(QPoint(0, bnMenu->height()))); });
+
+    // Opening, searching, the options, the imports and the IDE manager's pages come with their own
+    // features; until then their commands are shown disabled.
+    for (QAction *later : {openProjectAndSelectIDE1, openCurrentDelphiProject, Find1, StarteProgramm1, Optionen1,
+                           Optionen2, Projektevonwuppdiimportieren1})
+        later->setEnabled(false);
+    for (QToolButton *later : {bnOpenInIDE, bnOpenInEditor, bnSearchInProjects, bnFromClipboard, bnWarning})
+        later->setEnabled(false);
+}
+
+void TMainForm::SetLanguage()
+{
+    if (!program().english())
         return;
-
-    CatalogueNode *entry = AddProjectEntry(projectLists.TVProj(), target, dialog.values());
-    if (target)
-        target->setExpanded(true);
-    if (!SaveFirstProjectList(projectLists.TVProj(), program().DataPath, program().CatalogueFileName))
-        Platform::current().dialogs().showMessage(
-            english ? QStringLiteral("The catalogue could not be saved in ") + QDir::toNativeSeparators(program().DataPath)
-                    : QStringLiteral("Der Katalog konnte nicht gespeichert werden in ") +
-                          QDir::toNativeSeparators(program().DataPath));
-    else
-        loadedFrom = CatalogueFilePath(program().DataPath, program().CatalogueFileName);
-    showFirstProjectList();
-    selectNode(entry);
+    inputUnit().InputLanguage = QStringLiteral("EN");
+    bnOwnFav->setText(QStringLiteral("Own Projects"));
+    bnHistory->setText(QStringLiteral("Demos && more"));
+    bnSearchInProjects->setText(QStringLiteral("Search"));
+    bnSearchInProjects->setToolTip(QStringLiteral("Search in projects"));
+    Optionen1->setText(QStringLiteral("Settings"));
+    Optionen2->setText(QStringLiteral("Settings"));
+    Projektevonwuppdiimportieren1->setText(QStringLiteral("Import projects from wuppdi..."));
+    HelpAboutItem->setText(QStringLiteral("About"));
+    bnOpenInIDE->setText(QStringLiteral("Start IDE"));
+    bnOpenInIDE->setToolTip(QStringLiteral("Open projekt in IDE"));
+    bnOpenInEditor->setText(QStringLiteral("Open in Editor"));
+    bnOpenInEditor->setToolTip(QStringLiteral("Open project in Quarn Editor <Strg+E>"));
+    bnEditMain->setText(QStringLiteral("Main Header"));
+    bnEditMain->setToolTip(QStringLiteral("Add a main header"));
+    bnEditSub->setText(QStringLiteral("Sub Header"));
+    bnEditSub->setToolTip(QStringLiteral("Add s sub header"));
+    bnAddEntry->setText(QStringLiteral("Add Entry"));
+    bnAddEntry->setToolTip(QStringLiteral("Add ad project or a Link <F4>"));
+    bnAddSubEntry->setText(QStringLiteral("Add Subentry"));
+    bnAddSubEntry->setToolTip(QStringLiteral("Add a sub entry for the program"));
+    bnEditEntry->setText(QStringLiteral("Edit entry"));
+    bnEditEntry->setToolTip(QStringLiteral("Edit the selected entry <F2>"));
+    bnDeleteEntry->setText(QStringLiteral("Remove"));
+    bnDeleteEntry->setToolTip(QStringLiteral("Remove the selected entry"));
+    bnFromClipboard->setText(QStringLiteral("From Clipboard"));
+    bnFromClipboard->setToolTip(QStringLiteral("Add projects from clipboard (file list) <F4>"));
+    bnShowProjects->setText(QStringLiteral("Projects"));
+    Datei1->setTitle(QStringLiteral("&File"));
+    Ansicht1->setTitle(QStringLiteral("&View"));
+    Aktionen1->setTitle(QStringLiteral("A&ctions"));
+    HelpMenu->setTitle(QStringLiteral("Help"));
+    Projekte1->setText(QStringLiteral("Projects"));
+    Find1->setText(QStringLiteral("Search in projects..."));
+    StarteProgramm1->setText(QStringLiteral("Start compiled EXE"));
+    InfoUeberVerzeichnispfade1->setText(QStringLiteral("Info about used pathes..."));
+    InformationberVerzeichnisse1->setText(QStringLiteral("Info about used pathes..."));
+    openProjectAndSelectIDE1->setText(QStringLiteral("Open project and selecting IDE..."));
+    openCurrentDelphiProject->setText(QStringLiteral("Open current in Delphi edited project..."));
+    Beenden1->setText(QStringLiteral("Exit"));
 }
 
-void TMainForm::selectNode(const CatalogueNode *node)
+bool TMainForm::SaveTreeData()
 {
-    for (QTreeWidgetItemIterator it(TVProj); *it; ++it) {
-        if (nodeOf(*it) == node) {
-            TVProj->setCurrentItem(*it);
-            TVProj->setFocus();
-            return;
-        }
+    if (SaveFirstProjectList(Child_Manager->projectLists().TVProj(), program().DataPath, program().CatalogueFileName))
+        return true;
+    // A catalogue that could not be stored is worth telling: the user's changes would be lost.
+    Platform::current().dialogs().showMessage(
+        (program().english() ? QStringLiteral("The catalogue could not be saved to ")
+                             : QStringLiteral("Der Katalog konnte nicht gespeichert werden: ")) +
+        QDir::toNativeSeparators(CatalogueFilePath(program().DataPath, program().CatalogueFileName)));
+    return false;
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (firstShown)
+        return;
+    firstShown = true;
+    // Other instances and the IDE add-in find this window by its class.
+    Platform::current().windowSystem().setWindowClass(winId(), QStringLiteral("quarn-manager"), objectName());
+    Child_Manager->firstShow();
+    layoutLists();
+    Child_Manager->panel(0)->edFileFilter->setFocus();
+    if (program().SlaveMode) {
+        showCatalogueView();
+        const QString lastUsed = readSetting(SettingsKeys::LastUsedProject);
+        if (!lastUsed.isEmpty())
+            Child_Manager->selectProjectFile(lastUsed);
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutLists();
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && pnShort->isVisible())
+        moveIndicatorUnder(bnOwnFav->property("tag").toInt() == 1 ? bnOwnFav : bnHistory);
+    return QMainWindow::event(event);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // In normal mode the catalogue is saved once, when the window closes.
+    if (!program().SlaveMode && !closeSaved) {
+        closeSaved = true;
+        SaveTreeData();
+    }
+    event->accept();
+}
+
+void TMainForm::layoutLists()
+{
+    if (program().SlaveMode || !Child_Manager)
+        return;
+    const int n = qMax(1, program().UsedProjectColumns);
+    const int d = n <= 3 ? n : 3;
+    const int w = (Child_Manager->width() - Child_Manager->detailsWidth() - n - 4) / d - 5;
+    Child_Manager->setColumnLayout(w, n);
+}
+
+void TMainForm::moveIndicatorUnder(QToolButton *button)
+{
+    sIndicator->setGeometry(button->x() + 8, button->geometry().bottom() + 2, qMax(0, button->width() - 12), 3);
+    sIndicator->raise();
+    sIndicator->show();
+}
+
+void TMainForm::showCatalogueView()
+{
+    bnOwnFav->setProperty("tag", 1);
+    bnHistory->setProperty("tag", 0);
+    moveIndicatorUnder(bnOwnFav);
+    bnShowProjects->setChecked(true);
+    CardPanel1->setCurrentWidget(cardmanager);
+    CardToolbar->setCurrentWidget(CardToolbarProj);
+    if (!program().SlaveMode)
+        Child_Manager->PageInfos->setTabVisible(Child_Manager->PageInfos->indexOf(Child_Manager->TabDetails), true);
+    Child_Manager->PageInfos->setTabVisible(Child_Manager->PageInfos->indexOf(Child_Manager->TabProjFiles), true);
+    layoutLists();
+    Child_Manager->restoreLastProject();
+}
+
+void TMainForm::showIdeManager(bool moveIndicator)
+{
+    if (moveIndicator) {
+        bnHistory->setProperty("tag", 1);
+        bnOwnFav->setProperty("tag", 0);
+        moveIndicatorUnder(bnHistory);
+    }
+    bnShowProjects->setChecked(false);
+    CardPanel1->setCurrentWidget(CardIDE);
+    CardToolbar->setCurrentWidget(CardToolbarIDE);
+}
+
+void TMainForm::showWarning(int picture)
+{
+    bnWarning->setVisible(picture != 0);
+    if (picture != 0)
+        bnWarning->setIcon(programIcon(picture == 16 ? ProgramPicture::WarningRed : ProgramPicture::WarningOrange));
+}
+
+void TMainForm::showDirectories()
+{
+    const bool english = program().english();
+    Tf_MoreInfo dialog(this);
+    dialog.setWindowTitle(DirectoriesCaption(english));
+    dialog.lbHint->setText(DirectoriesHint(english));
+    if (english)
+        dialog.Verzeichnisanzeigen1->setText(QStringLiteral("Show Dir in Explorer"));
+    for (const auto &[key, value] : DirectoryRows(english))
+        dialog.addRow(key, QDir::toNativeSeparators(value));
+    dialog.exec();
+}
+
+void TMainForm::showAbout()
+{
+    Tf_About dialog(this);
+    dialog.exec();
+}
+
+void TMainForm::LockClientWindowUpdate()
+{
+    if (fLockClientWindowUpdateCount++ == 0)
+        centralWidget()->setUpdatesEnabled(false);
+}
+
+void TMainForm::UnlockClientWindowUpdate()
+{
+    if (fLockClientWindowUpdateCount > 0 && --fLockClientWindowUpdateCount == 0) {
+        centralWidget()->setUpdatesEnabled(true);
+        centralWidget()->update();
     }
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "catalogue/ProjectLists.h"
-
 #include <QMainWindow>
 
-class CatalogueNode;
 class IdeMenus;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QAction;
+class QFrame;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class TChild_Manager;
 
-// The main window. Its object name is the window class that other programs look for.
-// For now it shows the first project list and lets the user add entries to it through the entry
-// dialog; every change is saved at once. The IDE menus are built at creation for the commands that
-// open projects.
+// The program's only top-level window: menus, toolbars, the catalogue view and the IDE manager in a
+// card panel. Its object name is the window class other programs look for.
 class TMainForm final : public QMainWindow
 {
     Q_OBJECT
@@ -21,19 +21,88 @@ public:
     ~TMainForm() override;
 
     IdeMenus &ideMenus() const { return *ides; }
-    QTreeWidget *projectTree() const { return TVProj; }
+    TChild_Manager *childManager() const { return Child_Manager; }
 
-    // Asks for a new entry below the selected heading (or the selected entry's heading) and adds it.
-    void pmi_AddEntryClick();
+    // Saves the first project list to the catalogue file.
+    bool SaveTreeData();
+    // The resize rule: centres the toolbars and gives the project lists their widths.
+    void layoutLists();
+    void showCatalogueView();
+    void showIdeManager(bool moveIndicator);
+    void showDirectories();
+    void showAbout();
+    void LockClientWindowUpdate();
+    void UnlockClientWindowUpdate();
+
+    // Main menu.
+    QMenu *Datei1;
+    QAction *openProjectAndSelectIDE1;
+    QAction *openCurrentDelphiProject;
+    QAction *Beenden1;
+    QMenu *Ansicht1;
+    QAction *Projekte1;
+    QAction *IDEManager1;
+    QMenu *Aktionen1;
+    QAction *Find1;
+    QAction *StarteProgramm1;
+    QMenu *Extras1;
+    QAction *Optionen1;
+    QMenu *HelpMenu;
+    QAction *HelpAboutItem;
+    QAction *InfoUeberVerzeichnispfade1;
+    // Settings menu of the short bar.
+    QMenu *PopWP;
+    QAction *Optionen2;
+    QAction *Projektevonwuppdiimportieren1;
+    QAction *About1;
+    QAction *InformationberVerzeichnisse1;
+
+    QWidget *pnShort;
+    QToolButton *bnOwnFav;
+    QToolButton *bnHistory;
+    QFrame *sIndicator;
+    QToolButton *bnMenu;
+    QToolButton *bnWarning;
+    QStackedWidget *CardToolbar;
+    QWidget *CardToolbarProj;
+    QWidget *CardToolbarIDE;
+    QToolButton *bnOpenInIDE;
+    QToolButton *bnOpenInEditor;
+    QToolButton *bnSearchInProjects;
+    QWidget *pnEdit;
+    QToolButton *bnEditMain;
+    QToolButton *bnEditSub;
+    QToolButton *bnAddEntry;
+    QToolButton *bnFromClipboard;
+    QToolButton *bnAddSubEntry;
+    QToolButton *bnEditEntry;
+    QToolButton *bnDeleteEntry;
+    QWidget *pnSection;
+    QToolButton *bnShowProjects;
+    QToolButton *Button1;
+    QStackedWidget *CardPanel1;
+    QWidget *cardmanager;
+    QWidget *CardIDE;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
-    void showFirstProjectList();
-    void showStatus();
-    CatalogueNode *selectedNode() const;
-    void selectNode(const CatalogueNode *node);
+    void buildMenus();
+    void buildToolbars();
+    void buildCards();
+    void connectCommands();
+    void SetLanguage();
+    void createCatalogueView();
+    void moveIndicatorUnder(QToolButton *button);
+    void showWarning(int picture);
 
-    ProjectLists projectLists;
-    QString loadedFrom;
     IdeMenus *ides = nullptr;
-    QTreeWidget *TVProj = nullptr;
+    TChild_Manager *Child_Manager = nullptr;
+    int fLockClientWindowUpdateCount = 0;
+    bool firstShown = false;
+    bool closeSaved = false;
 };

@@ -1,0 +1,675 @@
+#include "catalogue/forms/ChildManager.h"
+
+#include "app/ProgramValues.h"
+#include "app/Settings.h"
+#include "app/SettingsKeys.h"
+#include "catalogue/CatalogueEditing.h"
+#include "catalogue/CatalogueModel.h"
+#include "catalogue/EntryInfo.h"
+#include "catalogue/NodePath.h"
+#include "catalogue/forms/EntryInfoPage.h"
+#include "catalogue/forms/ProjectListPanel.h"
+#include "catalogue/forms/ProjectTreeView.h"
+#include "ide/forms/IdeMenus.h"
+#include "importing/ProjectEntry.h"
+#include "importing/forms/ProjectDialog.h"
+#include "platform/Platform.h"
+#include "shared/PathTools.h"
+#include "shared/ProgramPictures.h"
+#include "shared/forms/KvInput.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+bool english()
+{
+    return program().english();
+}
+
+QAction *menuItem(QMenu *menu, const char *name, const QString &text, ProgramPicture picture = ProgramPicture::Entry,
+                  bool withPicture = false)
+{
+    QAction *item = menu->addAction(text);
+    item->setObjectName(QLatin1String(name));
+    if (withPicture)
+        item->setIcon(programIcon(picture));
+    return item;
+}
+
+} // namespace
+
+TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(parent), ides(ideMenus)
+{
+    setObjectName(QStringLiteral("Child_Manager"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    toolbarLayout = new QVBoxLayout;
+    toolbarLayout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(toolbarLayout);
+
+    SplitterDetails = new QSplitter(Qt::Horizontal, this);
+    SplitterDetails->setObjectName(QStringLiteral("SplitterDetails"));
+    SplitterDetails->setChildrenCollapsible(false);
+    layout->addWidget(SplitterDetails, 1);
+
+    buildLists();
+    buildInfoPages();
+    buildMenu();
+    SetLanguage();
+
+    // The catalogue view shows the project card and the page "Allgemein" first.
+    PageInfos->setCurrentWidget(TabGlobal);
+    LoadFirstProjectList(lists.TVProj(), program().DataPath, program().CatalogueFileName);
+    model(0)->reload();
+    tree(0)->applyExpansion();
+    if (CatalogueNode *first = lists.TVProj().first())
+        tree(0)->selectNode(first);
+    activeTree = tree(0);
+
+    SetDoubleClickHints();
+    setDetailsWidth(readSetting(SettingsKeys::DetailsWidth));
+
+    if (program().SlaveMode) {
+        // Only the first list, on a page of its own, filtering all lists at once.
+        listsBox->hide();
+        slavePages = new QTabWidget(this);
+        slavePages->setObjectName(QStringLiteral("PageSlave"));
+        auto *ownProjects = new QWidget;
+        auto *pageLayout = new QVBoxLayout(ownProjects);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->addWidget(panels[0]);
+        slavePages->addTab(ownProjects, english() ? QStringLiteral("Own projects") : QStringLiteral("Eigene Projekte"));
+        SplitterDetails->insertWidget(0, slavePages);
+        panels[0]->pnProjekte->hide();
+        panels[0]->bnFilterAll->setChecked(true);
+        PageInfos->setTabVisible(PageInfos->indexOf(TabDetails), false);
+    }
+
+    timerDetails = new QTimer(this);
+    timerDetails->setInterval(500);
+    connect(timerDetails, &QTimer::timeout, this, [this] {
+        PageInfos->setTabEnabled(PageInfos->indexOf(TabDetails), selectedNode() != nullptr);
+    });
+}
+
+TChild_Manager::~TChild_Manager() = default;
+
+void TChild_Manager::buildLists()
+{
+    listsBox = new QScrollArea(SplitterDetails);
+    listsBox->setObjectName(QStringLiteral("sbProjects"));
+    listsBox->setWidgetResizable(true);
+    listsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listsBox->setFrameShape(QFrame::NoFrame);
+    listsRow = new QWidget;
+    auto *row = new QHBoxLayout(listsRow);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(5);
+    for (int i = 0; i < ProjectLists::Count; ++i) {
+        panels[size_t(i)] = new ProjectListPanel(i + 1, lists.list(i), listsRow);
+        row->addWidget(panels[size_t(i)]);
+        connectPanel(panels[size_t(i)]);
+    }
+    row->addStretch(1);
+    listsBox->setWidget(listsRow);
+    SplitterDetails->addWidget(listsBox);
+}
+
+void TChild_Manager::buildInfoPages()
+{
+    PageInfos = new QTabWidget(SplitterDetails);
+    PageInfos->setObjectName(QStringLiteral("PageInfos"));
+    TabGlobal = new QWidget;
+    TabGlobal->setObjectName(QStringLiteral("TabGlobal"));
+    auto *globalLayout = new QVBoxLayout(TabGlobal);
+    globalLayout->setContentsMargins(0, 0, 0, 0);
+    infoPage = new EntryInfoPage(ides, TabGlobal);
+    globalLayout->addWidget(infoPage);
+    TabDetails = new QWidget;
+    TabDetails->setObjectName(QStringLiteral("TabDetails"));
+    TabProjFiles = new QWidget;
+    TabProjFiles->setObjectName(QStringLiteral("TabProjFiles"));
+    PageInfos->addTab(TabGlobal, QStringLiteral("Allgemein"));
+    PageInfos->addTab(TabDetails, QStringLiteral("Details"));
+    PageInfos->addTab(TabProjFiles, QStringLiteral("Projektdateien"));
+    SplitterDetails->addWidget(PageInfos);
+    SplitterDetails->setStretchFactor(0, 1);
+    SplitterDetails->setStretchFactor(1, 0);
+    connect(SplitterDetails, &QSplitter::splitterMoved, this, &TChild_Manager::detailsSplitterMoved);
+    connect(infoPage, &EntryInfoPage::editRequested, this, &TChild_Manager::Eintragbearbeiten1Click);
+}
+
+void TChild_Manager::buildMenu()
+{
+    PopTree = new QMenu(this);
+    PopTree->setObjectName(QStringLiteral("PopTree"));
+    pmi_AddMainEntry = menuItem(PopTree, "pmi_AddMainEntry", QStringLiteral("Haupteintrag hinzufügen"),
+                                ProgramPicture::MainHeading, true);
+    pmi_AddSubEntry = menuItem(PopTree, "pmi_AddSubEntry", QStringLiteral("Untergliederung einfügen"),
+                               ProgramPicture::SubHeading, true);
+    pmi_AddEntry = menuItem(PopTree, "pmi_AddEntry", QStringLiteral("Eintrag hinzufügen"), ProgramPicture::Entry, true);
+    pmi_AddSubProgram = menuItem(PopTree, "pmi_AddSubProgram", QStringLiteral("Unter-Programmeintrag einfügen"),
+                                 ProgramPicture::SubEntry, true);
+    PopTree->addSeparator();
+    Eintragbearbeiten1 = menuItem(PopTree, "Eintragbearbeiten1", QStringLiteral("Eintrag bearbeiten"),
+                                  ProgramPicture::EditEntry, true);
+    Eintragentfernen1 = menuItem(PopTree, "Eintragentfernen1", QStringLiteral("Eintrag entfernen"),
+                                 ProgramPicture::RemoveEntry, true);
+    PopTree->addSeparator();
+    pmi_AddEntryFromClipboard = menuItem(PopTree, "pmi_AddEntryFromClipboard",
+                                         QStringLiteral("Eintrag aus Zwischenablage hinzufügen"),
+                                         ProgramPicture::FromClipboard, true);
+    PopTree->addSeparator();
+    popOpenInQuarnEditor = menuItem(PopTree, "popOpenInQuarnEditor", QStringLiteral("Öffne im Quarn Editor"),
+                                    ProgramPicture::OpenInEditor, true);
+    popOpenInSelDelphi = menuItem(PopTree, "popOpenInSelDelphi", QStringLiteral("Öffne in Delphi-IDE"),
+                                  ProgramPicture::OpenInDelphi, true);
+    popOpenInCurrentDelphi = menuItem(PopTree, "popOpenInCurrentDelphi", QStringLiteral("Öffnen in aktueller Delphi IDE"));
+    PopTree->addSeparator();
+    pmi_ShowFolder = menuItem(PopTree, "pmi_ShowFolder", QStringLiteral("Zeige Ordner im Dateimanager an"),
+                              ProgramPicture::ShowFolder, true);
+
+    pmi_AddEntry->setShortcut(Qt::Key_F4);
+    Eintragbearbeiten1->setShortcut(Qt::Key_F2);
+    popOpenInQuarnEditor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    popOpenInSelDelphi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    // The shortcuts work anywhere in the catalogue view, not only while the menu is open.
+    for (QAction *item : PopTree->actions()) {
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(item);
+    }
+
+    connect(pmi_AddMainEntry, &QAction::triggered, this, &TChild_Manager::pmi_AddMainEntryClick);
+    connect(pmi_AddSubEntry, &QAction::triggered, this, &TChild_Manager::pmi_AddSubEntryClick);
+    connect(pmi_AddEntry, &QAction::triggered, this, &TChild_Manager::pmi_AddEntryClick);
+    connect(pmi_AddSubProgram, &QAction::triggered, this, &TChild_Manager::pmi_AddSubProgramClick);
+    connect(Eintragbearbeiten1, &QAction::triggered, this, &TChild_Manager::Eintragbearbeiten1Click);
+    connect(Eintragentfernen1, &QAction::triggered, this, &TChild_Manager::Eintragentfernen1Click);
+    connect(pmi_ShowFolder, &QAction::triggered, this, &TChild_Manager::pmi_ShowFolderClick);
+    // Opening projects and the clipboard import are not part of this version yet.
+    for (QAction *later : {pmi_AddEntryFromClipboard, popOpenInQuarnEditor, popOpenInSelDelphi, popOpenInCurrentDelphi})
+        later->setEnabled(false);
+}
+
+void TChild_Manager::SetLanguage()
+{
+    if (!english())
+        return;
+    pmi_AddMainEntry->setText(QStringLiteral("Add main header"));
+    pmi_AddSubEntry->setText(QStringLiteral("Add sub header"));
+    pmi_AddEntry->setText(QStringLiteral("Add entry"));
+    Eintragbearbeiten1->setText(QStringLiteral("Edit entry"));
+    Eintragentfernen1->setText(QStringLiteral("Remove entry"));
+    pmi_AddSubProgram->setText(QStringLiteral("Add sub entry for program"));
+    pmi_ShowFolder->setText(QStringLiteral("Show folder in file manager"));
+    popOpenInQuarnEditor->setText(QStringLiteral("Open in Quarn Editor (QE)"));
+    popOpenInSelDelphi->setText(QStringLiteral("Open in Delphi IDE"));
+    pmi_AddEntryFromClipboard->setText(QStringLiteral("Add Entry from clipboard"));
+    PageInfos->setTabText(PageInfos->indexOf(TabGlobal), QStringLiteral("General"));
+    PageInfos->setTabText(PageInfos->indexOf(TabProjFiles), QStringLiteral("Projectfiles"));
+    infoPage->setEnglish(true);
+}
+
+void TChild_Manager::connectPanel(ProjectListPanel *panel)
+{
+    ProjectTreeView *view = panel->tree;
+    view->installEventFilter(this);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &ProjectTreeView::nodeClicked, this, [this, view] {
+        activeTree = view;
+        TVProjClick();
+    });
+    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint &pos) {
+        activeTree = view;
+        PopTreePopup();
+        PopTree->popup(view->viewport()->mapToGlobal(pos));
+    });
+    connect(view, &ProjectTreeView::changed, this, &TChild_Manager::listChanged);
+    connect(view, &ProjectTreeView::foreignNodeDropped, this,
+            [this, view](ProjectTreeView *source, CatalogueNode *dragged, CatalogueNode *target) {
+                foreignNodeDropped(source, dragged, view, target);
+            });
+    connect(panel->bnRename, &QToolButton::clicked, this, [this, panel] { renameListTitle(panel->number() - 1); });
+    connect(panel, &ProjectListPanel::filterTyped, this, [this, panel](const QString &text) { filterTyped(panel, text); });
+    connect(panel, &ProjectListPanel::filterFocused, this, [this] { activeTree = tree(0); });
+    connect(panel, &ProjectListPanel::filterKeyReleasedEmpty, this, [this, panel] { activeTree = panel->tree; });
+    connect(panel, &ProjectListPanel::filterStepped, this, [this, panel](int step) { filterStepped(panel, step); });
+    connect(panel, &ProjectListPanel::resultClicked, this, [this, panel] {
+        if (CatalogueNode *node = panel->currentResultNode())
+            selectAndShow(panel->tree, node);
+    });
+    connect(panel, &ProjectListPanel::resultDoubleClicked, this, [this, panel] { openResult(panel, false); });
+    connect(panel, &ProjectListPanel::resultEnterPressed, this, [this, panel](bool shift) { openResult(panel, shift); });
+    if (panel->bnFilterAll)
+        connect(panel->bnFilterAll, &QToolButton::toggled, this, [this, panel](bool down) {
+            if (down && !panel->filterText().isEmpty())
+                filterTyped(panel, panel->filterText());
+        });
+}
+
+bool TChild_Manager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto *view = qobject_cast<ProjectTreeView *>(watched))
+            activeTree = view;
+    return QWidget::eventFilter(watched, event);
+}
+
+ProjectTreeView *TChild_Manager::tree(int index) const
+{
+    return panels[size_t(index)]->tree;
+}
+
+CatalogueModel *TChild_Manager::model(int index) const
+{
+    return panels[size_t(index)]->model;
+}
+
+void TChild_Manager::setActiveTree(ProjectTreeView *view)
+{
+    activeTree = view;
+}
+
+ProjectListPanel *TChild_Manager::panelOf(const ProjectTreeView *view) const
+{
+    for (ProjectListPanel *panel : panels)
+        if (panel->tree == view)
+            return panel;
+    return nullptr;
+}
+
+CatalogueModel *TChild_Manager::activeModel() const
+{
+    ProjectListPanel *panel = panelOf(activeTree);
+    return panel ? panel->model : nullptr;
+}
+
+CatalogueNode *TChild_Manager::selectedNode() const
+{
+    return activeTree ? activeTree->selectedNode() : nullptr;
+}
+
+int TChild_Manager::detailsWidth() const
+{
+    return PageInfos->width();
+}
+
+void TChild_Manager::setDetailsWidth(int width)
+{
+    const int total = qMax(SplitterDetails->width(), width + 200);
+    SplitterDetails->setSizes({total - width, width});
+}
+
+int TChild_Manager::listsAreaWidth() const
+{
+    return width();
+}
+
+void TChild_Manager::setColumnLayout(int columnWidth, int visibleLists)
+{
+    for (ProjectListPanel *panel : panels) {
+        panel->setFixedWidth(qMax(columnWidth, 60));
+        panel->setVisible(program().SlaveMode ? panel->number() == 1 : panel->number() <= visibleLists);
+    }
+}
+
+void TChild_Manager::SetDoubleClickHints()
+{
+    const bool editor = program().DoubleClickOpenProjIn != 0;
+    QString hint;
+    if (english())
+        hint = editor ? QStringLiteral("Double-Click open project in QUARN EDITOR")
+                      : QStringLiteral("Double-Click open project in IDE");
+    else
+        hint = editor ? QStringLiteral("Per Doppelklick in QUARN EDITOR öffnen")
+                      : QStringLiteral("Per Doppelklick in IDE öffnen");
+    for (ProjectListPanel *panel : panels)
+        panel->tree->setToolTip(hint);
+}
+
+void TChild_Manager::firstShow()
+{
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    // Qt measures in device-independent pixels, so the scale factor is already applied.
+    const int rowHeight = program().SlaveMode ? 26 : 22;
+    for (ProjectListPanel *panel : panels) {
+        panel->tree->setRowHeight(rowHeight);
+        if (CatalogueNode *first = panel->model->tree().first())
+            panel->tree->selectNode(first);
+    }
+    setDetailsWidth(readSetting(SettingsKeys::DetailsWidth));
+    timerDetails->start();
+}
+
+bool TChild_Manager::restoreLastProject()
+{
+    const QString treeName = program().LastSelectedTV;
+    const QString path = program().LastSelectedProjNodeText;
+    if (treeName.isEmpty() || path.isEmpty())
+        return false;
+    for (ProjectListPanel *panel : panels) {
+        if (panel->tree->objectName() != treeName)
+            continue;
+        CatalogueNode *node = FindNodeByPath(panel->model->tree(), path);
+        if (!node)
+            return false;
+        selectAndShow(panel->tree, node);
+        return true;
+    }
+    return false;
+}
+
+bool TChild_Manager::selectProjectFile(const QString &projectFile)
+{
+    for (CatalogueNode *node : lists.TVProj().nodes()) {
+        if (node->data() && node->data()->ProjFile == projectFile) {
+            selectAndShow(tree(0), node);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TChild_Manager::selectAndShow(ProjectTreeView *view, CatalogueNode *node)
+{
+    view->selectNode(node);
+    activeTree = view;
+    TVProjClick();
+}
+
+void TChild_Manager::TVProjClick()
+{
+    CatalogueNode *node = selectedNode();
+    const QString treeName = activeTree ? activeTree->objectName() : QString();
+    const EntryInfo info = infoPage->showNode(node, treeName);
+    if (!node)
+        return;
+    program().LastSelectedProjNodeText = NodePath(node);
+    program().LastSelectedTV = treeName;
+    if (!info.isEntry)
+        return;
+    emit warningChanged(info.warningPicture);
+    applyMenuCaptions(info);
+    emit lazarusEntryShown(info.lazarus);
+}
+
+void TChild_Manager::applyMenuCaptions(const EntryInfo &info)
+{
+    popOpenInSelDelphi->setText(info.openInIdeCaption);
+    popOpenInSelDelphi->setIcon(programIcon(info.openInIdeImage == 11 ? ProgramPicture::OpenInLazarus
+                                                                      : ProgramPicture::OpenInDelphi));
+}
+
+void TChild_Manager::PopTreePopup()
+{
+    const TreeMenuState state = PrepareTreeMenu(selectedNode(), program().CurrentIDE, english());
+    if (!selectedNode())
+        return;
+    pmi_AddMainEntry->setVisible(state.addMainHeadingVisible);
+    pmi_ShowFolder->setVisible(state.showFolderVisible);
+    popOpenInQuarnEditor->setVisible(state.openInEditorVisible);
+    popOpenInSelDelphi->setVisible(state.openInIdeVisible);
+    popOpenInCurrentDelphi->setVisible(state.openInCurrentIdeVisible);
+    if (state.changeCaptions) {
+        popOpenInSelDelphi->setText(state.openInIdeCaption);
+        popOpenInSelDelphi->setIcon(programIcon(state.openInIdeImage == 11 ? ProgramPicture::OpenInLazarus
+                                                                           : ProgramPicture::OpenInDelphi));
+        popOpenInCurrentDelphi->setText(state.openInCurrentIdeCaption);
+    }
+}
+
+void TChild_Manager::filterTyped(ProjectListPanel *panel, const QString &text)
+{
+    if (!panels[0]->bnFilterAll->isChecked())
+        return;
+    for (ProjectListPanel *other : panels)
+        if (other != panel)
+            other->setFilterText(text);
+}
+
+void TChild_Manager::filterStepped(ProjectListPanel *panel, int step)
+{
+    if (!panel->filterText().isEmpty()) {
+        if (CatalogueNode *node = panel->stepResult(step))
+            selectAndShow(panel->tree, node);
+        return;
+    }
+    CatalogueNode *current = panel->tree->selectedNode();
+    CatalogueNode *next = current ? (step > 0 ? current->next() : current->previous()) : panel->model->tree().first();
+    if (next)
+        selectAndShow(panel->tree, next);
+    else
+        activeTree = panel->tree;
+}
+
+void TChild_Manager::openResult(ProjectListPanel *panel, bool)
+{
+    if (CatalogueNode *node = panel->currentResultNode())
+        selectAndShow(panel->tree, node);
+    // Opening projects comes with the IDE commands; the first list's filter then starts over.
+    panels[0]->setFilterText(QString());
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+void TChild_Manager::pmi_AddMainEntryClick()
+{
+    CatalogueModel *target = activeModel();
+    if (!target)
+        return;
+    QString name;
+    const bool ok = english() ? InputDialog(QStringLiteral("Add main header (List Projects)"),
+                                            QStringLiteral("Please enter a short description for the new main header:"),
+                                            name, false)
+                              : InputDialog(QStringLiteral("Haupteintrag (Liste Projekte) hinzufügen"),
+                                            QStringLiteral("Bitte eine kurze Bezeichnung für den neuen Haupteintrag eingeben:"),
+                                            name, false);
+    if (ok && !name.isEmpty()) {
+        CatalogueNode *node = target->addChild(nullptr, name, NodeKind::MainHeading);
+        activeTree->selectNode(node);
+        emit listChanged();
+    }
+    activeTree->setFocus();
+}
+
+void TChild_Manager::pmi_AddSubEntryClick()
+{
+    CatalogueModel *target = activeModel();
+    CatalogueNode *selected = selectedNode();
+    if (!target || !selected)
+        return;
+    QString name;
+    // These texts are German in both languages.
+    if (InputDialogInfo(QStringLiteral("Gliederung einfügen (Liste: Projekte)"),
+                        QStringLiteral("Bitte eine kurze Bezeichnung für den neuen Untergliederungspunkt eingeben."),
+                        QStringLiteral("Wird ein Unterpunkt von: ") + selected->text(), false, name) &&
+        !name.isEmpty()) {
+        CatalogueNode *node = target->addChild(selected, name, NodeKind::SubHeading);
+        activeTree->selectNode(node);
+        emit listChanged();
+    }
+    activeTree->setFocus();
+}
+
+void TChild_Manager::pmi_AddEntryClick()
+{
+    addEntry(false);
+}
+
+void TChild_Manager::pmi_AddSubProgramClick()
+{
+    addEntry(true);
+}
+
+void TChild_Manager::addEntry(bool subEntry)
+{
+    CatalogueModel *target = activeModel();
+    if (!target || !activeTree->objectName().contains(QLatin1String("TVProj")))
+        return;
+    CatalogueNode *selected = selectedNode();
+    // An empty list takes its first entry at the top level; otherwise an entry needs a selection.
+    if (!selected && !target->tree().isEmpty())
+        return;
+
+    TF_ProjDlg dialog(ides, this);
+    dialog.setWindowTitle(AddEntryDialogTitle(selected, subEntry, english()));
+    dialog.cbDevVersion->clear();
+    for (int i = 0; i < ides.cbDVersions()->count(); ++i)
+        dialog.cbDevVersion->addItem(ides.cbDVersions()->itemText(i));
+    dialog.cbDevVersion->setCurrentIndex(dialog.cbDevVersion->count() - 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    CatalogueNode *parentNode = selected ? NewEntryParent(selected, subEntry) : nullptr;
+    CatalogueNode *node = target->addChild(parentNode, QStringLiteral("Eintrag"), NodeKind::Entry);
+    SetNewEntryValues(node, dialog.values());
+    target->nodeChanged(node);
+    activeTree->selectNode(node);
+    emit listChanged();
+    TVProjClick();
+    activeTree->setFocus();
+}
+
+void TChild_Manager::Eintragbearbeiten1Click()
+{
+    CatalogueNode *node = selectedNode();
+    if (!activeModel() || !node)
+        return;
+    if (node->imageIndex() <= NodeKind::SubHeading)
+        editHeading(node);
+    else if (activeTree->objectName().contains(QLatin1String("TVProj")))
+        editEntry(node);
+}
+
+void TChild_Manager::editHeading(CatalogueNode *node)
+{
+    QString name = node->text();
+    const bool ok = english() ? InputDialog(QStringLiteral("Change structure node"), QStringLiteral("Enter a short name:"),
+                                            name, false)
+                              : InputDialog(QStringLiteral("Gliederungs-Name ändern"),
+                                            QStringLiteral("Bitte eine kurze Bezeichnung eingeben:"), name, false);
+    if (ok && !name.isEmpty()) {
+        node->setText(name);
+        activeModel()->nodeChanged(node);
+        emit listChanged();
+    }
+}
+
+void TChild_Manager::editEntry(CatalogueNode *node)
+{
+    TF_ProjDlg dialog(ides, this);
+    const ProjectEntryValues preset = EntryValuesOf(node);
+    dialog.setValues(preset);
+    const QString fileName = node->data() ? ExtractFileName(node->data()->ProjFile) : QString();
+    dialog.setWindowTitle((english() ? QStringLiteral("Edit project ") : QStringLiteral("Bearbeite Projekt ")) + fileName);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const ProjectEntryValues values = dialog.values();
+    const bool unchangedPicture = !preset.picture.isNull() && values.picture.cacheKey() == preset.picture.cacheKey();
+    SetEditedEntryValues(node, values, unchangedPicture);
+    activeModel()->nodeChanged(node);
+    emit listChanged();
+    afterEdit();
+}
+
+void TChild_Manager::afterEdit()
+{
+    ProjectListPanel *first = panels[0];
+    ProjectListPanel *edited = panelOf(activeTree);
+    if (first->filterText().isEmpty()) {
+        activeTree->setFocus();
+        TVProjClick();
+    } else if (first->resultsShown()) {
+        first->lbProj->setFocus();
+        if (CatalogueNode *node = first->currentResultNode())
+            selectAndShow(first->tree, node);
+    } else if (edited && edited->number() >= 2 && edited->number() <= 4 && edited->resultsShown()) {
+        edited->lbProj->setFocus();
+        if (CatalogueNode *node = edited->currentResultNode())
+            selectAndShow(edited->tree, node);
+    } else {
+        activeTree->setFocus();
+        TVProjClick();
+    }
+}
+
+void TChild_Manager::Eintragentfernen1Click()
+{
+    CatalogueModel *target = activeModel();
+    CatalogueNode *node = selectedNode();
+    if (!target || !node)
+        return;
+    const QString listTitle = panelOf(activeTree)->title();
+    if (Platform::current().dialogs().askYesNo(
+            RemoveEntryCaption(english()), RemoveEntryQuestion(node->text(), listTitle, node->hasChildren(), english())))
+        target->remove(node);
+    activeTree->setFocus();
+    emit listChanged();
+    TVProjClick();
+}
+
+void TChild_Manager::renameListTitle(int index)
+{
+    ProjectListPanel *panel = panels[size_t(index)];
+    QString title = panel->title();
+    const bool ok = english() ? InputDialog(QStringLiteral("Rename Header"), QStringLiteral("Enter a new name:"), title,
+                                            false)
+                              : InputDialog(QStringLiteral("Überschrift umbenennen"),
+                                            QStringLiteral("Bitte geben Sie einen anderen Namen an:"), title, false);
+    if (ok)
+        panel->setTitle(title);
+}
+
+void TChild_Manager::pmi_ShowFolderClick()
+{
+    CatalogueNode *node = selectedNode();
+    if (!node || node->imageIndex() < NodeKind::Entry || !node->data())
+        return;
+    const ShowFolderResult result = ShowFolderCommand(*node->data(), program().FileMan);
+    if (result.outcome == ShowFolderResult::Outcome::FolderMissing)
+        Platform::current().dialogs().showMessage(result.message);
+}
+
+void TChild_Manager::foreignNodeDropped(ProjectTreeView *source, CatalogueNode *dragged, ProjectTreeView *target,
+                                        CatalogueNode *targetNode)
+{
+    if (dragged->hasChildren()) {
+        Platform::current().dialogs().showMessage(
+            QStringLiteral("It is not possible to move nodes, that have subnodes. Move the subnodes first."));
+        return;
+    }
+    // A heading carries no project to recognise.
+    if (!dragged->data())
+        return;
+    TF_ProjDlg dialog(ides, this);
+    dialog.edProjFile->setText(dragged->data()->ProjFile);
+    dialog.edProjName->setText(dragged->text());
+    dialog.mInfo->setPlainText(dragged->data()->note().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    dialog.bnAutoClick();
+
+    CatalogueModel *targetModel = panelOf(target)->model;
+    CatalogueNode *node = targetModel->addChild(CrossListDropParent(targetNode), QStringLiteral("Eintrag"), NodeKind::Entry);
+    SetNewEntryValues(node, dialog.values());
+    targetModel->nodeChanged(node);
+    target->selectNode(node);
+    panelOf(source)->model->remove(dragged);
+    emit listChanged();
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "catalogue/ProjectLists.h"
+
+#include <QWidget>
+
+#include <array>
+
+class CatalogueModel;
+class CatalogueNode;
+class EntryInfoPage;
+class IdeMenus;
+class ProjectListPanel;
+class ProjectTreeView;
+class QAction;
+class QMenu;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QVBoxLayout;
+struct EntryInfo;
+
+// The catalogue view: the five project lists side by side (only the first in SlaveMode), their
+// context menu and editing commands, and the information pages of the selected entry.
+class TChild_Manager final : public QWidget
+{
+    Q_OBJECT
+public:
+    TChild_Manager(IdeMenus &ideMenus, QWidget *parent = nullptr);
+    ~TChild_Manager() override;
+
+    ProjectLists &projectLists() { return lists; }
+    ProjectListPanel *panel(int index) const { return panels[size_t(index)]; }
+    ProjectTreeView *tree(int index) const;
+    CatalogueModel *model(int index) const;
+    ProjectTreeView *TVProj() const { return tree(0); }
+    // The project list that commands act on.
+    ProjectTreeView *ActivTV() const { return activeTree; }
+    void setActiveTree(ProjectTreeView *tree);
+    CatalogueNode *selectedNode() const;
+
+    // Where the main window's edit toolbar goes.
+    QVBoxLayout *toolbarHost() const { return toolbarLayout; }
+    int detailsWidth() const;
+    void setDetailsWidth(int width);
+    // The lists' panels get this width; lists after `visibleLists` are hidden.
+    void setColumnLayout(int columnWidth, int visibleLists);
+    int listsAreaWidth() const;
+
+    void SetDoubleClickHints();
+    // Runs when the view is shown the first time: row heights, first nodes, the timer.
+    void firstShow();
+    // Selects the remembered entry (LastSelectedTV / LastSelectedProjNodeText) and shows it.
+    bool restoreLastProject();
+    // Selects the first entry of the first list whose project file is `projectFile` and shows it.
+    bool selectProjectFile(const QString &projectFile);
+
+    // Commands.
+    void pmi_AddMainEntryClick();
+    void pmi_AddSubEntryClick();
+    void pmi_AddEntryClick();
+    void pmi_AddSubProgramClick();
+    void Eintragbearbeiten1Click();
+    void Eintragentfernen1Click();
+    void pmi_ShowFolderClick();
+    void renameListTitle(int index);
+    // Shows the selected node of the active list in the information view.
+    void TVProjClick();
+
+    // Context menu of the lists and its items.
+    QMenu *PopTree;
+    QAction *pmi_AddMainEntry;
+    QAction *pmi_AddSubEntry;
+    QAction *pmi_AddEntry;
+    QAction *pmi_AddSubProgram;
+    QAction *Eintragbearbeiten1;
+    QAction *Eintragentfernen1;
+    QAction *pmi_AddEntryFromClipboard;
+    QAction *popOpenInQuarnEditor;
+    QAction *popOpenInSelDelphi;
+    QAction *popOpenInCurrentDelphi;
+    QAction *pmi_ShowFolder;
+    // Prepares the context menu for the selected node of the active list.
+    void PopTreePopup();
+
+    QTabWidget *PageInfos;
+    QWidget *TabGlobal;
+    QWidget *TabDetails;
+    QWidget *TabProjFiles;
+    EntryInfoPage *infoPage;
+    QTimer *timerDetails;
+
+signals:
+    // A project list changed; in SlaveMode the main window saves at once.
+    void listChanged();
+    // The version warning of the shown entry: 0 none, 16 newer, 17 older.
+    void warningChanged(int picture);
+    // The shown entry is a Lazarus project (the "open in IDE" glyph follows it).
+    void lazarusEntryShown(bool lazarus);
+    void detailsSplitterMoved();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildLists();
+    void buildMenu();
+    void buildInfoPages();
+    void SetLanguage();
+    void connectPanel(ProjectListPanel *panel);
+    void filterTyped(ProjectListPanel *panel, const QString &text);
+    void filterStepped(ProjectListPanel *panel, int step);
+    void openResult(ProjectListPanel *panel, bool shift);
+    void addEntry(bool subEntry);
+    void editHeading(CatalogueNode *node);
+    void editEntry(CatalogueNode *node);
+    void afterEdit();
+    void foreignNodeDropped(ProjectTreeView *source, CatalogueNode *dragged, ProjectTreeView *target,
+                            CatalogueNode *targetNode);
+    void selectAndShow(ProjectTreeView *tree, CatalogueNode *node);
+    void applyMenuCaptions(const EntryInfo &info);
+    ProjectListPanel *panelOf(const ProjectTreeView *tree) const;
+    CatalogueModel *activeModel() const;
+
+    IdeMenus &ides;
+    ProjectLists lists;
+    std::array<ProjectListPanel *, ProjectLists::Count> panels{};
+    ProjectTreeView *activeTree = nullptr;
+    QVBoxLayout *toolbarLayout;
+    QScrollArea *listsBox;
+    QWidget *listsRow;
+    QSplitter *SplitterDetails;
+    QTabWidget *slavePages = nullptr;
+    bool shownOnce = false;
+};

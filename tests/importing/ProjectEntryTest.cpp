@@ -46,3 +46,41 @@ TEST(ProjectEntry, RecordPictureKindAndText)
     EXPECT_EQ(plain->imageIndex(), NodeKind::Entry);
     EXPECT_FALSE(plain->data()->TI.has_value());
 }
+
+TEST(ProjectEntry, EditingTrimsTheNoteAndKeepsAnUnchangedPicture)
+{
+    CatalogueTree tree;
+    ProjectEntryValues values;
+    values.projectFile = QStringLiteral("/work/App/App.dproj");
+    values.name = QStringLiteral("App");
+    values.picture = QImage(16, 16, QImage::Format_RGB32);
+    values.picture.fill(Qt::blue);
+    CatalogueNode *entry = AddProjectEntry(tree, nullptr, values);
+    const QString storedText = entry->data()->TI->text();
+
+    ProjectEntryValues edited = EntryValuesOf(entry);
+    EXPECT_EQ(edited.picture.size(), QSize(32, 32));
+    edited.name = QStringLiteral("App 2");
+    edited.note = QStringLiteral(" \tline one\r\nline two\r\n ");
+    SetEditedEntryValues(entry, edited, true);
+    EXPECT_EQ(entry->text(), "App 2");
+    EXPECT_EQ(entry->data()->Info, QStringLiteral("line one") + QChar(2) + QStringLiteral("line two"));
+    EXPECT_EQ(entry->data()->TI->text(), storedText) << "an untouched picture is written back as it was";
+
+    // A picture the user chose keeps its own size; none makes a plain entry.
+    edited.picture = QImage(48, 40, QImage::Format_RGB32);
+    edited.picture.fill(Qt::green);
+    SetEditedEntryValues(entry, edited, false);
+    EXPECT_EQ(entry->imageIndex(), NodeKind::EntryWithPicture);
+    EXPECT_EQ(entry->data()->TI->image().size(), QSize(48, 40));
+    edited.picture = QImage();
+    SetEditedEntryValues(entry, edited, false);
+    EXPECT_EQ(entry->imageIndex(), NodeKind::Entry);
+    EXPECT_FALSE(entry->data()->TI.has_value());
+
+    // A node without a record gets one.
+    CatalogueNode *bare = tree.addTopLevel(QStringLiteral("Bare"), NodeKind::Entry);
+    SetEditedEntryValues(bare, edited, false);
+    ASSERT_NE(bare->data(), nullptr);
+    EXPECT_EQ(bare->data()->ProjFile, edited.projectFile);
+}

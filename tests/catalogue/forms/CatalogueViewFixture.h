@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +31,7 @@ protected:
         savedSettings = toolsUnit().SettingsFileName;
         program() = ProgramValues();
         program().DataPath = root.path() + QStringLiteral("/data");
+        QDir().mkpath(program().DataPath);
         program().CatalogueFileName = QStringLiteral("WPProjekteD12.dat");
         toolsUnit().SettingsFileName = root.path() + QStringLiteral("/quarn-manager.INI");
         inputUnit().InputLanguage = QStringLiteral("DE");

@@ -1,0 +1,334 @@
+#include "CatalogueViewFixture.h"
+
+#include "../../projects/ProjectFolder.h"
+
+#include "catalogue/CatalogueModel.h"
+#include "catalogue/forms/ChildManager.h"
+#include "catalogue/forms/FilterResults.h"
+#include "catalogue/forms/ProjectListPanel.h"
+#include "catalogue/forms/ProjectTreeView.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+class ChildManagerTest : public CatalogueViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        CatalogueViewFixture::SetUp();
+        ides.build({}, {});
+    }
+
+    TChild_Manager &view()
+    {
+        if (!manager) {
+            manager = std::make_unique<TChild_Manager>(ides, &owner);
+            owner.resize(1200, 700);
+            manager->resize(1200, 700);
+            manager->firstShow();
+        }
+        return *manager;
+    }
+    CatalogueTree &list(int index) { return view().projectLists().list(index); }
+    // Selects the node at `path` in list `index` and makes that list active.
+    CatalogueNode *select(int index, const QString &path)
+    {
+        CatalogueNode *node = FindNodeByPath(list(index), path);
+        EXPECT_NE(node, nullptr) << qPrintable(path);
+        view().tree(index)->selectNode(node);
+        view().setActiveTree(view().tree(index));
+        return node;
+    }
+    QStringList paths(int index)
+    {
+        QStringList result;
+        for (CatalogueNode *node : list(index).nodes())
+            result << NodePath(node);
+        return result;
+    }
+    QStringList resultTexts(int index)
+    {
+        QStringList texts;
+        const ProjectListPanel *panel = view().panel(index);
+        for (int row = 0; row < panel->results->rowCount(); ++row)
+            texts << panel->results->nodeAt(row)->text();
+        return texts;
+    }
+
+    ProjectFolder folder;
+    QWidget owner;
+    IdeMenus ides{&owner};
+    std::unique_ptr<TChild_Manager> manager;
+};
+
+} // namespace
+
+TEST_F(ChildManagerTest, StartsWithTheBuiltInListsAndTheFirstNodeSelected)
+{
+    const QStringList titles{"Delphi-FMX", "Delphi-VCL", "Delphi-FMX-Mobil", "Lazarus", "Demos / Ablage"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(view().panel(i)->title(), titles[i]);
+        EXPECT_EQ(view().tree(i)->objectName(), i == 0 ? QString("TVProj") : "TVProj" + QString::number(i + 1));
+        EXPECT_EQ(view().tree(i)->selectedNode(), list(i).first());
+    }
+    EXPECT_EQ(paths(0), QStringList({"Aktuelle Projekte", "Aktuelle Projekte\\VCL", "Aktuelle Projekte\\FMX", "Archiv",
+                                     "Archiv\\VCL", "Archiv\\FMX"}));
+    EXPECT_EQ(list(1).count(), 8);
+    EXPECT_EQ(view().ActivTV(), view().TVProj());
+    EXPECT_EQ(view().TVProj()->toolTip(), "Per Doppelklick in IDE öffnen");
+}
+
+TEST_F(ChildManagerTest, AddsHeadingsAndEntriesWhereTheRulesPutThem)
+{
+    const QString dproj = folder.write("App/App.dproj", "<ProjectVersion>13.4</ProjectVersion>\r\n");
+
+    select(0, "Aktuelle Projekte\\VCL");
+    QString title;
+    fillNextEntryDialog(dproj, "Billing", "first line\r\nsecond line", &title);
+    view().pmi_AddEntryClick();
+    EXPECT_EQ(title, "Projekt hinzufügen zu: [ Aktuelle Projekte\\VCL ]");
+    CatalogueNode *billing = FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing");
+    ASSERT_NE(billing, nullptr);
+    EXPECT_EQ(billing->imageIndex(), NodeKind::Entry);
+    EXPECT_EQ(billing->data()->ProjFile, dproj);
+    EXPECT_EQ(billing->data()->Info, QString("first line") + QChar(2) + "second line");
+    EXPECT_EQ(view().TVProj()->selectedNode(), billing);
+
+    // With an entry selected the next entry goes to the heading above it.
+    fillNextEntryDialog(dproj, "Payroll");
+    view().pmi_AddEntryClick();
+    EXPECT_NE(FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Payroll"), nullptr);
+
+    // A sub entry of an entry becomes its child.
+    select(0, "Aktuelle Projekte\\VCL\\Billing");
+    fillNextEntryDialog(dproj, "Billing tools", QString(), &title);
+    view().pmi_AddSubProgramClick();
+    EXPECT_EQ(title, "Sub-Projekt hinzufügen zu: [ Aktuelle Projekte\\VCL\\Billing ]");
+    EXPECT_NE(FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing\\Billing tools"), nullptr);
+
+    QString caption;
+    typeIntoNextInput("Tools", &caption);
+    view().pmi_AddMainEntryClick();
+    EXPECT_EQ(caption, "Haupteintrag (Liste Projekte) hinzufügen");
+    EXPECT_EQ(list(0).topLevel(list(0).topLevelCount() - 1)->text(), "Tools");
+    EXPECT_EQ(view().TVProj()->selectedNode()->text(), "Tools");
+
+    QString moreInfo;
+    typeIntoNextInput("Scripts", &caption, &moreInfo);
+    view().pmi_AddSubEntryClick();
+    EXPECT_EQ(caption, "Gliederung einfügen (Liste: Projekte)");
+    EXPECT_EQ(moreInfo, "Wird ein Unterpunkt von: Tools");
+    CatalogueNode *scripts = FindNodeByPath(list(0), "Tools\\Scripts");
+    ASSERT_NE(scripts, nullptr);
+    EXPECT_EQ(scripts->imageIndex(), NodeKind::SubHeading);
+
+    // An empty name adds nothing; cancelling the entry dialog adds nothing.
+    const int before = list(0).count();
+    typeIntoNextInput("");
+    view().pmi_AddMainEntryClick();
+    answerNext<TF_ProjDlg>([](TF_ProjDlg *dialog) { dialog->reject(); });
+    view().pmi_AddEntryClick();
+    EXPECT_EQ(list(0).count(), before);
+}
+
+TEST_F(ChildManagerTest, SavesEveryChangeInSlaveModeOnly)
+{
+    typeIntoNextInput("Kept in memory");
+    view().pmi_AddMainEntryClick();
+    EXPECT_TRUE(storedPaths().isEmpty()) << "normal mode saves when the window closes";
+
+    manager.reset();
+    program().SlaveMode = true;
+    QSignalSpy changed(&view(), &TChild_Manager::listChanged);
+    typeIntoNextInput("Saved at once");
+    view().pmi_AddMainEntryClick();
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ChildManagerTest, EditsHeadingsAndEntries)
+{
+    const QString dproj = folder.write("App/App.dproj", "<ProjectVersion>13.4</ProjectVersion>\r\n");
+    select(0, "Archiv");
+    QString caption;
+    typeIntoNextInput("Altes", &caption);
+    view().Eintragbearbeiten1Click();
+    EXPECT_EQ(caption, "Gliederungs-Name ändern");
+    EXPECT_EQ(list(0).topLevel(1)->text(), "Altes");
+
+    select(0, "Altes\\VCL");
+    fillNextEntryDialog(dproj, "Billing", "note");
+    view().pmi_AddEntryClick();
+    CatalogueNode *entry = FindNodeByPath(list(0), "Altes\\VCL\\Billing");
+    ASSERT_NE(entry, nullptr);
+
+    QString title;
+    answerNext<TF_ProjDlg>([&title](TF_ProjDlg *dialog) {
+        title = dialog->windowTitle();
+        EXPECT_EQ(dialog->edProjName->text(), "Billing");
+        EXPECT_EQ(dialog->mInfo->toPlainText(), "note");
+        dialog->edProjName->setText("Billing 2");
+        dialog->mInfo->setPlainText("  two\nlines \n");
+        dialog->bnOK->click();
+    });
+    view().Eintragbearbeiten1Click();
+    EXPECT_EQ(title, "Bearbeite Projekt App.dproj");
+    EXPECT_EQ(entry->text(), "Billing 2");
+    EXPECT_EQ(entry->data()->Info, QString("two") + QChar(2) + "lines");
+}
+
+TEST_F(ChildManagerTest, RemovesAfterTheQuestion)
+{
+    select(0, "Archiv");
+    fake.dialogs().yesNoAnswers.enqueue(false);
+    view().Eintragentfernen1Click();
+    ASSERT_EQ(fake.dialogs().shownTexts.size(), 1);
+    EXPECT_EQ(fake.dialogs().shownTexts.last(),
+              "Soll der Eintrag \r\n\r\n[ Archiv ] aus der Liste [ Delphi-FMX ] \r\n\r\nwirklich entfernt werden?"
+              "\r\n\r\nACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden.");
+    EXPECT_EQ(fake.dialogs().captions.last(), "Eintrag entfernen");
+    EXPECT_NE(FindNodeByPath(list(0), "Archiv"), nullptr);
+
+    fake.dialogs().yesNoAnswers.enqueue(true);
+    view().Eintragentfernen1Click();
+    EXPECT_EQ(FindNodeByPath(list(0), "Archiv"), nullptr);
+    EXPECT_EQ(list(0).count(), 3);
+}
+
+TEST_F(ChildManagerTest, FiltersEntriesAndCopiesTheTextToAllLists)
+{
+    const QString dproj = folder.write("App/App.dproj", "<ProjectVersion>13.4</ProjectVersion>\r\n");
+    for (const char *name : {"VCL Billing", "Payroll", "Old vcl tool"}) {
+        select(0, "Aktuelle Projekte\\VCL");
+        fillNextEntryDialog(dproj, name);
+        view().pmi_AddEntryClick();
+    }
+    ProjectListPanel *first = view().panel(0);
+    QTest::keyClicks(first->edFileFilter, "v");
+    EXPECT_FALSE(first->resultsShown()) << "one character changes nothing";
+    QTest::keyClicks(first->edFileFilter, "C");
+    EXPECT_TRUE(first->resultsShown());
+    EXPECT_EQ(resultTexts(0), QStringList({"VCL Billing", "Old vcl tool"})) << "no heading called VCL";
+    EXPECT_TRUE(view().panel(1)->filterText().isEmpty());
+
+    // Stepping with Down shows the first result; clearing the filter selects it in the tree.
+    QTest::keyClick(first->edFileFilter, Qt::Key_Down);
+    EXPECT_EQ(view().TVProj()->selectedNode()->text(), "VCL Billing");
+    QTest::keyClick(first->edFileFilter, Qt::Key_Down);
+    QTest::keyClick(first->edFileFilter, Qt::Key_Escape);
+    EXPECT_FALSE(first->resultsShown());
+    EXPECT_EQ(view().TVProj()->selectedNode()->text(), "Old vcl tool");
+
+    first->bnFilterAll->setChecked(true);
+    QTest::keyClicks(first->edFileFilter, "ay");
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(view().panel(i)->filterText(), "ay");
+    EXPECT_EQ(resultTexts(0), QStringList({"Payroll"}));
+    EXPECT_TRUE(resultTexts(1).isEmpty());
+}
+
+TEST_F(ChildManagerTest, AnEntryDroppedOnAnotherListIsRecognisedAgain)
+{
+    folder.write("App/App.dpr", "program App;\r\nbegin\r\nend.\r\n");
+    const QString dproj = folder.write("App/App.dproj", "<ProjectVersion>13.4</ProjectVersion>\r\n"
+                                                        "<MainSource>App.dpr</MainSource>\r\n"
+                                                        "<FrameworkType>VCL</FrameworkType>\r\n");
+    select(1, "Aktuelle Projekte\\LCL");
+    fillNextEntryDialog(dproj, "Billing", "a\r\nb");
+    view().pmi_AddEntryClick();
+    CatalogueNode *dragged = FindNodeByPath(list(1), "Aktuelle Projekte\\LCL\\Billing");
+    ASSERT_NE(dragged, nullptr);
+
+    CatalogueNode *target = FindNodeByPath(list(0), "Archiv\\FMX");
+    emit view().TVProj()->foreignNodeDropped(view().tree(1), dragged, target);
+    CatalogueNode *moved = FindNodeByPath(list(0), "Archiv\\FMX\\Billing");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->data()->FrameWork, "VCL");
+    EXPECT_EQ(moved->data()->DevVersion, "Delphi XE2");
+    EXPECT_EQ(moved->data()->Info, QString("a") + QChar(2) + "b");
+    EXPECT_EQ(FindNodeByPath(list(1), "Aktuelle Projekte\\LCL\\Billing"), nullptr);
+    EXPECT_EQ(view().TVProj()->selectedNode(), moved);
+
+    // A node with children stays where it is.
+    CatalogueNode *heading = FindNodeByPath(list(1), "Archiv");
+    emit view().TVProj()->foreignNodeDropped(view().tree(1), heading, target);
+    EXPECT_EQ(fake.dialogs().shownTexts.last(),
+              "It is not possible to move nodes, that have subnodes. Move the subnodes first.");
+    EXPECT_NE(FindNodeByPath(list(1), "Archiv"), nullptr);
+}
+
+TEST_F(ChildManagerTest, ContextMenuFollowsTheSelectedNode)
+{
+    const QString lpi = folder.write("L/Tool.lpi", "<CONFIG>\r\n</CONFIG>\r\n");
+    program().CurrentIDE = "Delphi 12 Athens";
+    select(0, "Archiv\\VCL");
+    answerNext<TF_ProjDlg>([lpi](TF_ProjDlg *dialog) {
+        dialog->edProjFile->setText(lpi);
+        dialog->edProjName->setText("Tool");
+        dialog->cbFramework->setCurrentText("LCL");
+        dialog->cbFrameworkCloseUp();
+        dialog->cbDevVersion->addItem("Lazarus 2.2");
+        dialog->cbDevVersion->setCurrentText("Lazarus 2.2");
+        dialog->bnOK->click();
+    });
+    view().pmi_AddEntryClick();
+
+    view().PopTreePopup();
+    EXPECT_FALSE(view().pmi_AddMainEntry->isVisible());
+    EXPECT_TRUE(view().pmi_ShowFolder->isVisible());
+    EXPECT_EQ(view().popOpenInSelDelphi->text(), "Öffne in Lazarus-IDE ( Lazarus 2.2 )");
+    EXPECT_EQ(view().popOpenInCurrentDelphi->text(), "Öffnen in aktueller Delphi IDE ( Delphi 12 Athens )");
+
+    select(0, "Archiv");
+    view().PopTreePopup();
+    EXPECT_TRUE(view().pmi_AddMainEntry->isVisible());
+    EXPECT_FALSE(view().pmi_ShowFolder->isVisible());
+    EXPECT_FALSE(view().popOpenInCurrentDelphi->isVisible());
+    EXPECT_FALSE(view().popOpenInSelDelphi->isVisible());
+}
+
+TEST_F(ChildManagerTest, RenamesAListTitleAndSpeaksEnglish)
+{
+    program().UILanguage = "EN";
+    program().DoubleClickOpenProjIn = 1;
+    EXPECT_EQ(view().pmi_AddMainEntry->text(), "Add main header");
+    EXPECT_EQ(view().pmi_AddEntryFromClipboard->text(), "Add Entry from clipboard");
+    EXPECT_EQ(view().TVProj()->toolTip(), "Double-Click open project in QUARN EDITOR");
+
+    QString caption;
+    typeIntoNextInput("Mobile apps", &caption);
+    view().renameListTitle(2);
+    EXPECT_EQ(caption, "Rename Header");
+    EXPECT_EQ(view().panel(2)->title(), "Mobile apps");
+
+    select(0, "Archiv\\FMX");
+    fake.dialogs().yesNoAnswers.enqueue(false);
+    view().Eintragentfernen1Click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Realy remove entry \r\n\r\n[ FMX ] from list [ Delphi-FMX ]  ?");
+    EXPECT_EQ(fake.dialogs().captions.last(), "Remove entry");
+}
+
+TEST_F(ChildManagerTest, RemembersTheShownNodeAndRestoresIt)
+{
+    select(0, "Archiv\\FMX");
+    view().TVProjClick();
+    EXPECT_EQ(program().LastSelectedProjNodeText, "Archiv\\FMX");
+    EXPECT_EQ(program().LastSelectedTV, "TVProj");
+
+    program().LastSelectedTV = "TVProj3";
+    program().LastSelectedProjNodeText = "Aktuelle Projekte\\LCL";
+    EXPECT_TRUE(view().restoreLastProject());
+    EXPECT_EQ(view().ActivTV(), view().tree(2));
+    EXPECT_EQ(NodePath(view().tree(2)->selectedNode()), "Aktuelle Projekte\\LCL");
+
+    program().LastSelectedTV = "TVProjFiles";
+    EXPECT_FALSE(view().restoreLastProject());
+}
