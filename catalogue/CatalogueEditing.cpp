@@ -41,7 +41,8 @@ QString AddEntryDialogTitle(CatalogueNode *selected, bool subEntry, bool english
         return prefix + QStringLiteral("Projekt zur Liste hinzufügen");
     const QString path = NodePath(target);
     if (english)
-        return QStringLiteral("Add ") + prefix.toLower() + QStringLiteral("project to: [ ") + path + QStringLiteral(" ]");
+        return QStringLiteral("Add ") + prefix.toLower() + QStringLiteral("project to: [ ") + path +
+               QStringLiteral(" ]");
     return prefix + QStringLiteral("Projekt hinzufügen zu: [ ") + path + QStringLiteral(" ]");
 }
 
@@ -152,15 +153,18 @@ TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentI
     const QString frameWork = record ? record->FrameWork : QString();
     const QString devVersion = record ? record->DevVersion : QString();
     if (frameWork.contains(QStringLiteral("LCL"))) {
-        state.openInIdeCaption = english ? QStringLiteral("Open in Lazarus-IDE ") : QStringLiteral("Öffne in Lazarus-IDE ");
+        state.openInIdeCaption =
+            english ? QStringLiteral("Open in Lazarus-IDE ") : QStringLiteral("Öffne in Lazarus-IDE ");
         state.openInIdeImage = 11;
     } else {
-        state.openInIdeCaption = english ? QStringLiteral("Open in Delphi-IDE ") : QStringLiteral("Öffne in Delphi-IDE ");
+        state.openInIdeCaption =
+            english ? QStringLiteral("Open in Delphi-IDE ") : QStringLiteral("Öffne in Delphi-IDE ");
         state.openInIdeImage = 10;
     }
     state.openInIdeCaption += QStringLiteral("( ") + devVersion + QStringLiteral(" )");
     state.openInCurrentIdeVisible = true;
     // German in both languages.
-    state.openInCurrentIdeCaption = QStringLiteral("Öffnen in aktueller Delphi IDE ( ") + currentIDE + QStringLiteral(" )");
+    state.openInCurrentIdeCaption =
+        QStringLiteral("Öffnen in aktueller Delphi IDE ( ") + currentIDE + QStringLiteral(" )");
     return state;
 }

@@ -76,7 +76,8 @@ bool CatalogueModel::move(CatalogueNode *node, CatalogueNode *newParent, Catalog
 
     CatalogueNode *oldParent = node->parent();
     const int sourceRow = node->row();
-    const int destinationRow = before ? before->row() : (newParent ? newParent->childCount() : catalogue.topLevelCount());
+    const int destinationRow =
+        before ? before->row() : (newParent ? newParent->childCount() : catalogue.topLevelCount());
     // Within the same parent, a destination of the node's own row or the row after it leaves the
     // order as it is; the model refuses to announce such a move.
     if (oldParent == newParent && (destinationRow == sourceRow || destinationRow == sourceRow + 1))

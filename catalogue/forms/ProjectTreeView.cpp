@@ -58,6 +58,9 @@ ProjectTreeView::ProjectTreeView(QWidget *parent) : QTreeView(parent), delegate(
     setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(false); // the target row is highlighted instead
+    // Owners may connect the node signals across threads or spy on them.
+    qRegisterMetaType<CatalogueNode *>();
+    qRegisterMetaType<ProjectTreeView *>();
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex &index) { storeExpansion(index, true); });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) { storeExpansion(index, false); });
 }
@@ -310,7 +313,8 @@ void ProjectTreeView::drawRow(QPainter *painter, const QStyleOptionViewItem &opt
 {
     // The selection stays as visible as with the focus.
     QStyleOptionViewItem opt = options;
-    opt.palette.setColor(QPalette::Inactive, QPalette::Highlight, opt.palette.color(QPalette::Active, QPalette::Highlight));
+    opt.palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         opt.palette.color(QPalette::Active, QPalette::Highlight));
     opt.palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                          opt.palette.color(QPalette::Active, QPalette::HighlightedText));
     QTreeView::drawRow(painter, opt, index);

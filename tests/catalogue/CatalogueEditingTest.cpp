@@ -49,18 +49,13 @@ TEST(CatalogueEditing, NewEntriesGoUnderTheNearestHeadingOrTheSelectedEntry)
         CatalogueNode *parent;
     };
     const Case cases[] = {
-        {nullptr, false, nullptr},
-        {l.top, false, nullptr}, // at the very top, no heading above: top level
-        {l.top, true, l.top},
-        {l.current, false, l.current},
+        {nullptr, false, nullptr},     {l.top, false, nullptr}, // at the very top, no heading above: top level
+        {l.top, true, l.top},          {l.current, false, l.current},
         {l.current, true, l.current}, // a heading selected: a sub entry is a plain entry
-        {l.vcl, false, l.vcl},
-        {l.vcl, true, l.vcl},
-        {l.billing, false, l.vcl},
-        {l.billing, true, l.billing},
+        {l.vcl, false, l.vcl},         {l.vcl, true, l.vcl},
+        {l.billing, false, l.vcl},     {l.billing, true, l.billing},
         {l.billingTool, false, l.vcl}, // steps back over the entry above it
-        {l.ledger, false, l.vcl},
-        {l.fmx, false, l.fmx},
+        {l.ledger, false, l.vcl},      {l.fmx, false, l.fmx},
         {l.archive, false, l.archive},
     };
     for (const Case &test : cases) {
@@ -102,7 +97,8 @@ TEST(CatalogueEditing, RemoveQuestionWarnsAboutChildren)
         const char *text;
     };
     const Case cases[] = {
-        {false, false, "Soll der Eintrag \r\n\r\n[ Billing ] aus der Liste [ Delphi-FMX ] \r\n\r\nwirklich entfernt werden?"},
+        {false, false,
+         "Soll der Eintrag \r\n\r\n[ Billing ] aus der Liste [ Delphi-FMX ] \r\n\r\nwirklich entfernt werden?"},
         {true, false,
          "Soll der Eintrag \r\n\r\n[ Billing ] aus der Liste [ Delphi-FMX ] \r\n\r\nwirklich entfernt werden?"
          "\r\n\r\nACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden."},
@@ -126,8 +122,14 @@ TEST(CatalogueEditing, DropWithinListFollowsTheKindTable)
     const P table[4][4][2] = {
         {{P::Before, P::Before}, {P::None, P::None}, {P::None, P::None}, {P::None, P::None}},
         {{P::LastChild, P::LastChild}, {P::Before, P::LastChild}, {P::Before, P::Before}, {P::None, P::None}},
-        {{P::LastChild, P::LastChild}, {P::LastChild, P::LastChild}, {P::Before, P::LastChild}, {P::Before, P::LastChild}},
-        {{P::LastChild, P::LastChild}, {P::LastChild, P::LastChild}, {P::Before, P::LastChild}, {P::Before, P::LastChild}},
+        {{P::LastChild, P::LastChild},
+         {P::LastChild, P::LastChild},
+         {P::Before, P::LastChild},
+         {P::Before, P::LastChild}},
+        {{P::LastChild, P::LastChild},
+         {P::LastChild, P::LastChild},
+         {P::Before, P::LastChild},
+         {P::Before, P::LastChild}},
     };
     for (int dragged = 0; dragged < 4; ++dragged)
         for (int target = 0; target < 4; ++target)
@@ -145,15 +147,10 @@ TEST(CatalogueEditing, AcceptsDropOnlyWhereANodeCanGo)
         bool accepted;
     };
     const Case cases[] = {
-        {l.current, l.archive, true},
-        {l.archive, l.vcl, false}, // a main heading over a sub-heading
-        {l.archive, l.billing, false},
-        {l.vcl, l.archive, true},
-        {l.ledger, l.fmx, true},
-        {l.ledger, l.top, true},
-        {l.ledger, nullptr, false}, // nothing under the pointer
-        {l.billing, l.billing, false},
-        {l.vcl, l.billingTool, false}, // into its own branch
+        {l.current, l.archive, true},     {l.archive, l.vcl, false}, // a main heading over a sub-heading
+        {l.archive, l.billing, false},    {l.vcl, l.archive, true},      {l.ledger, l.fmx, true},
+        {l.ledger, l.top, true},          {l.ledger, nullptr, false},    // nothing under the pointer
+        {l.billing, l.billing, false},    {l.vcl, l.billingTool, false}, // into its own branch
         {l.billingTool, l.billing, true},
     };
     for (const Case &test : cases) {
@@ -213,7 +210,8 @@ TEST(CatalogueEditing, FilterOverFiftyThousandEntries)
 TEST(CatalogueEditing, TreeMenuFollowsTheSelectedNode)
 {
     Lists l;
-    l.billing->setData(record(QStringLiteral("C:\\P\\Billing.dproj"), QStringLiteral("Delphi 11"), QStringLiteral("VCL")));
+    l.billing->setData(
+        record(QStringLiteral("C:\\P\\Billing.dproj"), QStringLiteral("Delphi 11"), QStringLiteral("VCL")));
     l.ledger->setData(record(QStringLiteral("/p/ledger.lpi"), QStringLiteral("Lazarus 2.0"), QStringLiteral("LCL")));
     l.fmx->setData(record(QStringLiteral("C:\\P\\All.GroupProj"), QString(), QString()));
     const QString ide = QStringLiteral("Delphi 12");

@@ -70,7 +70,10 @@ struct Sample {
 class CatalogueModelTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { EXPECT_TRUE(TesterFailures::messages().isEmpty()) << TesterFailures::messages().join('\n').toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(TesterFailures::messages().isEmpty()) << TesterFailures::messages().join('\n').toStdString();
+    }
     void SetUp() override { TesterFailures::messages().clear(); }
     TesterFailures failures;
 };
@@ -86,17 +89,16 @@ TEST_F(CatalogueModelTest, MovesKeepTreeModelAndViewsInStep)
         bool moved, signalled;
     };
     const Case cases[] = {
-        {'C', 'B', 0, "A[B[DC]E]F[G]", true, true},   // to the end of its own parent
-        {'D', 'B', 'C', "A[B[DC]E]F[G]", true, true}, // up within its parent
+        {'C', 'B', 0, "A[B[DC]E]F[G]", true, true},    // to the end of its own parent
+        {'D', 'B', 'C', "A[B[DC]E]F[G]", true, true},  // up within its parent
         {'C', 'B', 'D', "A[B[CD]E]F[G]", true, false}, // before its next sibling: stays
         {'D', 'B', 0, "A[B[CD]E]F[G]", true, false},   // already last
-        {'E', 'A', 'B', "A[EB[CD]]F[G]", true, true},
-        {'B', 0, 0, "A[E]F[G]B[CD]", true, true},     // to the top level
-        {'F', 0, 'A', "F[G]A[B[CD]E]", true, true},   // top level upwards
-        {'A', 0, 0, "F[G]A[B[CD]E]", true, true},     // top level to the end
-        {'C', 'G', 0, "A[B[D]E]F[G[C]]", true, true}, // into another branch, below an entry
-        {'A', 'C', 0, "A[B[CD]E]F[G]", false, false}, // into its own branch
-        {'B', 'B', 0, "A[B[CD]E]F[G]", false, false}, // into itself
+        {'E', 'A', 'B', "A[EB[CD]]F[G]", true, true},   {'B', 0, 0, "A[E]F[G]B[CD]", true, true}, // to the top level
+        {'F', 0, 'A', "F[G]A[B[CD]E]", true, true},                                               // top level upwards
+        {'A', 0, 0, "F[G]A[B[CD]E]", true, true},       // top level to the end
+        {'C', 'G', 0, "A[B[D]E]F[G[C]]", true, true},   // into another branch, below an entry
+        {'A', 'C', 0, "A[B[CD]E]F[G]", false, false},   // into its own branch
+        {'B', 'B', 0, "A[B[CD]E]F[G]", false, false},   // into itself
         {'C', 'F', 'D', "A[B[CD]E]F[G]", false, false}, // `before` under another parent
         {'C', 'B', 'C', "A[B[CD]E]F[G]", false, false}, // before itself
     };
@@ -108,8 +110,8 @@ TEST_F(CatalogueModelTest, MovesKeepTreeModelAndViewsInStep)
         const QPersistentModelIndex kept(model.indexOf(node));
         QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
 
-        const bool moved =
-            model.move(node, test.parent ? s.byName(test.parent) : nullptr, test.before ? s.byName(test.before) : nullptr);
+        const bool moved = model.move(node, test.parent ? s.byName(test.parent) : nullptr,
+                                      test.before ? s.byName(test.before) : nullptr);
 
         SCOPED_TRACE(std::string(1, test.node) + " -> " + test.shape);
         EXPECT_EQ(moved, test.moved);
