@@ -53,7 +53,14 @@ QImage scaledWithMagentaMask(const QImage &source, int side)
 
 AppColorValues &appColors()
 {
-    static AppColorValues values;
+    // the DPI values settle on first use, when the screen can be asked
+    static AppColorValues values = [] {
+        AppColorValues start;
+        const int dpi = GetScreenDPI();
+        if (dpi > 0)
+            start.DPIScale = dpi / DesignDPI;
+        return start;
+    }();
     return values;
 }
 
@@ -121,7 +128,7 @@ void UpdateDPIScale()
 
 bool IsDarkAppTheme()
 {
-    const QString key = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize\\");
+    const QString key = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize");
     const Registry &registry = Platform::current().registry();
     if (!registry.keyExists(RegistryRoot::CurrentUser, key))
         return false;

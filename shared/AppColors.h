@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QList>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 class QPainter;
@@ -23,7 +23,8 @@ struct AppColorValues {
     QColor StyleMenuSelBack = Qt::black;
     QColor StyleCaptionText = Qt::black; // the theme's normal text colour
 
-    // The screen's logical pixels per inch / 96; 1.0 until it is asked and when it cannot be.
+    // The screen's logical pixels per inch / 96 (1.0 when it cannot be asked); read from the screen on
+    // first use and again when the colour module is made.
     double DPIScale = 1.0;
 };
 

@@ -117,8 +117,7 @@ void drawFolder(QPainter &p, const QRectF &rect, const QColor &back, const QColo
         flap.lineTo(rect.left(), rect.bottom());
     }
     flap.closeSubpath();
-    p.setBrush(verticalGradient(QRectF(rect.left(), flapTop, rect.width(), rect.bottom() - flapTop), front,
-                                back));
+    p.setBrush(verticalGradient(QRectF(rect.left(), flapTop, rect.width(), rect.bottom() - flapTop), front, back));
     p.drawPath(flap);
 }
 

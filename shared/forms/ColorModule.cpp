@@ -19,8 +19,8 @@
 namespace
 {
 
-const QColor WindowColour = Qt::white;       // the standard look's window colour, so black text reads on it
-const QColor Silver(0xC0, 0xC0, 0xC0);       // disabled captions and separators
+const QColor WindowColour = Qt::white; // the standard look's window colour, so black text reads on it
+const QColor Silver(0xC0, 0xC0, 0xC0); // disabled captions and separators
 const QColor TerminalBack = ColorFromBGR(0x322F2D);
 const QColor TerminalStrip = ColorFromBGR(0x808080);
 

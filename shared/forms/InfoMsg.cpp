@@ -6,8 +6,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace
@@ -34,6 +34,7 @@ Tf_Info::Tf_Info(QWidget *parent) : QDialog(parent)
     mInfo->setReadOnly(true);
     mInfo->setFrameShape(QFrame::NoFrame);
     mInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(12);

@@ -66,7 +66,8 @@ Tf_MoreInfo::Tf_MoreInfo(QWidget *parent) : QDialog(parent)
     connect(Verzeichnisanzeigen1, &QAction::triggered, this, &Tf_MoreInfo::Verzeichnisanzeigen1Click);
 
     lbHint = new QLabel(
-        QStringLiteral("Klicken Sie rechts auf einen Eintrag mit der rechten Maustaste, um das Verzeichnis anzuzeigen."),
+        QStringLiteral(
+            "Klicken Sie rechts auf einen Eintrag mit der rechten Maustaste, um das Verzeichnis anzuzeigen."),
         this);
     lbHint->setObjectName(QStringLiteral("lbHint"));
     lbHint->setWordWrap(true);
@@ -104,10 +105,14 @@ void Tf_MoreInfo::addRow(const QString &key, const QString &value)
 {
     const int row = ve->rowCount();
     ve->insertRow(row);
+    // the full texts as tips, for cells narrower than their text
     auto *keyItem = new QTableWidgetItem(key);
     keyItem->setFlags(keyItem->flags() & ~Qt::ItemIsEditable);
+    keyItem->setToolTip(key);
     ve->setItem(row, 0, keyItem);
-    ve->setItem(row, 1, new QTableWidgetItem(value));
+    auto *valueItem = new QTableWidgetItem(value);
+    valueItem->setToolTip(value);
+    ve->setItem(row, 1, valueItem);
     if (ve->currentRow() < 0)
         ve->setCurrentCell(row, 1);
 }

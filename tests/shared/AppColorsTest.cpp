@@ -28,7 +28,7 @@ struct StyleCase {
 
 QList<QColor> colourSet(const AppColorValues &c)
 {
-    return {c.StyleGradientStart, c.StyleGradientEnd, c.StyleMenuBack, c.StyleMenuText,
+    return {c.StyleGradientStart, c.StyleGradientEnd, c.StyleMenuBack,   c.StyleMenuText,
             c.StyleMenuSelText,   c.StyleMenuSelBack, c.StyleCaptionText};
 }
 
@@ -47,8 +47,8 @@ TEST(AppColors, SetColorStyleSetsTheNamedSetOnly)
     const QColor dark(0x2D, 0x2F, 0x32), white(Qt::white), black(Qt::black);
     // Colour values are written $BBGGRR; $F4EEE6 is the light blue (230, 238, 244).
     const StyleCase cases[] = {
-        {"OfficeBlue", "Terminal", QColor(0xE6, 0xEE, 0xF4), QColor(0xC8, 0xDE, 0xF2), QColor(0xC8, 0xDE, 0xF2),
-         black, black, QColor(0xFF, 0xBA, 0x75), windowText},
+        {"OfficeBlue", "Terminal", QColor(0xE6, 0xEE, 0xF4), QColor(0xC8, 0xDE, 0xF2), QColor(0xC8, 0xDE, 0xF2), black,
+         black, QColor(0xFF, 0xBA, 0x75), windowText},
         {"Terminal", "OfficeBlue", dark, dark, dark, white, dark, white, white},
         // names are case-sensitive: the Terminal colours stay
         {"officeblue", "Terminal", dark, dark, dark, white, dark, white, white},
@@ -165,9 +165,9 @@ TEST(AppColors, ScaleImageListSizes)
     };
     const int screenSide = GetScreenDPI() > 0 ? RoundHalfEven(16 * GetScreenDPI() / 96.0) : 16;
     const Case cases[] = {
-        {16, 1.5, 24},
-        {15, 1.5, 22}, // 22.5 rounds to the even 22
-        {16, 2.0, 32},
+        {16, 1.5, 24},         // the small pictures on a 144-dpi screen
+        {15, 1.5, 22},         // 22.5 rounds to the even 22
+        {16, 2.0, 32},         // doubled
         {16, 1.0, screenSide}, // 1.0 means: by the screen's pixels per inch
         {16, 0.0, 16},         // nothing would be left: the picture is kept
     };

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,7 +44,7 @@ void saveShot(QWidget &dialog, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    dialog.adjustSize();
+    dialog.layout()->activate();
     dialog.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
@@ -61,8 +62,7 @@ TEST(AboutBox, TextsFollowTheLanguageAndTheIde)
         {"DE", false, "Delphi 12 Athens", "Info über...", "Kompiliert mit: ", "Ausgeführt in: Delphi 12 Athens"},
         {"EN", false, "Delphi 12 Athens", "Info about...", "Compiled with:", "Running in: Delphi 12 Athens"},
         // in SlaveMode the current IDE is the calling one
-        {"DE", true, "Delphi 11 Alexandria", "Info über...", "Kompiliert mit: ",
-         "Ausgeführt in: Delphi 11 Alexandria"},
+        {"DE", true, "Delphi 11 Alexandria", "Info über...", "Kompiliert mit: ", "Ausgeführt in: Delphi 11 Alexandria"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.ide);
@@ -100,6 +100,7 @@ TEST(MoreInfo, RowsHoldKeysAndValues)
     Tf_MoreInfo dialog;
     dialog.addRow(QStringLiteral("Programmdatenverzeichnis"), QStringLiteral("/home/u/.config/Quarn/"));
     dialog.addRow(QStringLiteral("Programm-Ini-Datei"), QStringLiteral("/home/u/.config/Quarn/Quarn.ini"));
+    dialog.setWindowTitle(QStringLiteral("Information über Verzeichnispfade..."));
 
     ASSERT_EQ(dialog.ve->rowCount(), 2);
     EXPECT_EQ(dialog.ve->horizontalHeaderItem(0)->text(), QStringLiteral("Eigenschaft"));
