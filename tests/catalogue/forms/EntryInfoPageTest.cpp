@@ -130,6 +130,12 @@ TEST_F(EntryInfoPageTest, ShowsAnEntryAndClearsItForAHeading)
     EXPECT_FALSE(shown(page->lbSrc));
     saveShot("delphi-entry");
 
+    // No selected node: only the date goes.
+    const EntryInfo none = page->showNode(nullptr, QStringLiteral("TVProj"));
+    EXPECT_FALSE(none.hasNode);
+    EXPECT_TRUE(page->lbDate->text().isEmpty());
+    EXPECT_EQ(page->lbProjName->text(), QStringLiteral("Billing"));
+
     const EntryInfo headingInfo = page->showNode(heading, QStringLiteral("TVProj"));
     EXPECT_FALSE(headingInfo.isEntry);
     EXPECT_TRUE(page->lbProjName->text().isEmpty());
