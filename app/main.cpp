@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/widgets/QtDialogs.h"
 #include "shared/ToolsUnit.h"
+#include "shared/forms/ColorModule.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     toolsUnit().HelpFileName = helpFileNameFor(ReadSettingString("Optionen", "Language", QString()));
 
     settleMainWindowValues(commandLine);
+    ColorModule(); // the colour module reads the screen's DPI once, before any window exists
     TMainForm mainForm;
     mainForm.show();
     return app.exec();

@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -153,6 +154,8 @@ void TChild_Manager::buildInfoPages()
     SplitterDetails->setStretchFactor(1, 0);
     connect(SplitterDetails, &QSplitter::splitterMoved, this, &TChild_Manager::detailsSplitterMoved);
     connect(infoPage, &EntryInfoPage::editRequested, this, &TChild_Manager::Eintragbearbeiten1Click);
+    // Starting the project's program comes with the commands that open projects.
+    infoPage->bnRunProg->setEnabled(false);
 }
 
 void TChild_Manager::buildMenu()
