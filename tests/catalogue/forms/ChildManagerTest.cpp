@@ -332,3 +332,40 @@ TEST_F(ChildManagerTest, RemembersTheShownNodeAndRestoresIt)
     program().LastSelectedTV = "TVProjFiles";
     EXPECT_FALSE(view().restoreLastProject());
 }
+
+TEST_F(ChildManagerTest, CopesWithALargeCatalogueOfOddNamesAndPaths)
+{
+    // 50,000 entries with long Unicode names, some on a network path or a missing drive.
+    CatalogueTree stored;
+    const QString longName = QString(300, QChar(0x00DF)) + QStringLiteral(" 数据 🚀 ") + QString(300, QChar('x'));
+    int made = 0;
+    for (int h = 0; made < 50000; ++h) {
+        CatalogueNode *heading = stored.addTopLevel(QStringLiteral("Kunde %1 – Überblick").arg(h));
+        heading->setExpanded(h % 3 == 0);
+        for (int e = 0; e < 500 && made < 50000; ++e, ++made) {
+            CatalogueNode *entry = stored.addChild(heading, QStringLiteral("Projekt %1 ").arg(made) + longName,
+                                                   NodeKind::Entry);
+            auto record = std::make_unique<TDataInfo>();
+            record->ProjFile = made % 2 ? QStringLiteral("\\\\server\\share\\P%1.dproj").arg(made)
+                                        : QStringLiteral("Z:\\gone\\P%1.dproj").arg(made);
+            record->DevVersion = QStringLiteral("Delphi XE2");
+            record->FrameWork = QStringLiteral("VCL");
+            entry->setData(std::move(record));
+        }
+    }
+    ASSERT_TRUE(SaveTreeToFile(stored, cataloguePath()));
+
+    EXPECT_EQ(list(0).count(), stored.count());
+    QTest::keyClicks(view().panel(0)->edFileFilter, "t 12");
+    EXPECT_EQ(view().panel(0)->results->rowCount(), 1111); // 12, 120-129, 1200-1299, 12000-12999
+    QTest::keyClick(view().panel(0)->edFileFilter, Qt::Key_Down);
+    CatalogueNode *shown = view().TVProj()->selectedNode();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->text().startsWith("Projekt 12 "));
+
+    // Removing a listed entry takes it out of the results as well.
+    fake.dialogs().yesNoAnswers.enqueue(true);
+    view().Eintragentfernen1Click();
+    EXPECT_EQ(view().panel(0)->results->rowCount(), 1110);
+    EXPECT_EQ(list(0).count(), stored.count() - 1);
+}
