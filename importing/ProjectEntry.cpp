@@ -39,17 +39,19 @@ void SetEditedEntryValues(CatalogueNode *node, const ProjectEntryValues &values,
     record->ProjFile = values.projectFile;
     record->FrameWork = values.framework;
     record->Info = TrimControls(TDataInfo::NoteToInfo(values.note));
-    if (values.picture.isNull()) {
+    if (unchangedPicture && record->TI) {
+        // Kept as stored; a picture that cannot be shown leaves the node's kind as it was.
+        if (record->hasPicture())
+            node->setImageIndex(NodeKind::EntryWithPicture);
+    } else if (values.picture.isNull()) {
         record->TI.reset();
         node->setImageIndex(NodeKind::Entry);
     } else {
-        if (!unchangedPicture || !record->hasPicture()) {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            values.picture.save(&buffer, "PNG");
-            record->TI = EntryPicture::fromGraphic(QStringLiteral("TPngImage"), png);
-        }
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        values.picture.save(&buffer, "PNG");
+        record->TI = EntryPicture::fromGraphic(QStringLiteral("TPngImage"), png);
         node->setImageIndex(NodeKind::EntryWithPicture);
     }
     node->setText(values.name);

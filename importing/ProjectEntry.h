@@ -25,8 +25,8 @@ CatalogueNode *AddProjectEntry(CatalogueTree &tree, CatalogueNode *parent, const
 void SetNewEntryValues(CatalogueNode *node, const ProjectEntryValues &values);
 
 // Gives an edited entry the dialog's values: the note is stored trimmed; a picture the user chose
-// is kept in its own size, stored as PNG; `unchangedPicture` true keeps the entry's stored picture
-// byte for byte.
+// is kept in its own size, stored as PNG; `unchangedPicture` true (the user left the picture alone)
+// keeps the entry's stored picture byte for byte, also one that cannot be shown.
 void SetEditedEntryValues(CatalogueNode *node, const ProjectEntryValues &values, bool unchangedPicture);
 
 // The values an entry dialog is preset with to edit `node`.

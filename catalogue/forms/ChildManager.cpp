@@ -586,7 +586,9 @@ void TChild_Manager::editEntry(CatalogueNode *node)
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ProjectEntryValues values = dialog.values();
-    const bool unchangedPicture = !preset.picture.isNull() && values.picture.cacheKey() == preset.picture.cacheKey();
+    // The same image object (or none on both sides) means the user left the picture alone; the stored
+    // one is then kept, also when this program cannot show it.
+    const bool unchangedPicture = values.picture.cacheKey() == preset.picture.cacheKey();
     SetEditedEntryValues(node, values, unchangedPicture);
     activeModel()->nodeChanged(node);
     emit listChanged();

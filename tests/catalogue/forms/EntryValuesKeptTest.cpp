@@ -1,0 +1,80 @@
+// Editing an entry keeps what the user stored in it.
+#include "CatalogueViewFixture.h"
+
+#include "catalogue/CatalogueModel.h"
+#include "catalogue/forms/ChildManager.h"
+#include "catalogue/forms/ProjectListPanel.h"
+#include "catalogue/forms/ProjectTreeView.h"
+
+namespace
+{
+
+QImage filled(Qt::GlobalColor colour)
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+class EntryValuesKeptTest : public CatalogueViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        CatalogueViewFixture::SetUp();
+        ides.build({}, {});
+        view = std::make_unique<TChild_Manager>(ides, &owner);
+        view->firstShow();
+    }
+
+    // A new entry at the end of list `index`, its record as given.
+    CatalogueNode *addEntry(int index, const QString &name, TDataInfo record, qint32 kind)
+    {
+        CatalogueModel *model = view->panel(index)->model;
+        CatalogueNode *node = model->addChild(nullptr, name, kind);
+        node->setData(std::make_unique<TDataInfo>(std::move(record)));
+        return node;
+    }
+
+    QWidget owner;
+    IdeMenus ides{&owner};
+    std::unique_ptr<TChild_Manager> view;
+};
+
+} // namespace
+
+TEST_F(EntryValuesKeptTest, EditingOnlyTheNoteKeepsTheStoredPicture)
+{
+    const struct {
+        const char *name;
+        EntryPicture picture;
+        bool shown; // the picture decodes
+    } cases[] = {
+        {"shown", EntryPicture::fromNewImage(filled(Qt::red)), true},
+        // Bytes this program cannot show, as a catalogue of another version may hold them.
+        {"unreadable", EntryPicture::fromGraphic(QStringLiteral("TPngImage"), QByteArray("not a PNG file")), false},
+    };
+    for (const auto &c : cases) {
+        TDataInfo record;
+        record.ProjFile = root.path() + QStringLiteral("/missing/App.dproj");
+        record.DevVersion = QStringLiteral("Delphi 11 Alexandria");
+        record.FrameWork = QStringLiteral("VCL");
+        record.TI = c.picture;
+        CatalogueNode *node = addEntry(0, QStringLiteral("App"), record, NodeKind::EntryWithPicture);
+        ASSERT_EQ(node->data()->hasPicture(), c.shown) << c.name;
+        view->TVProj()->selectNode(node);
+        view->setActiveTree(view->TVProj());
+
+        answerNext<TF_ProjDlg>([](TF_ProjDlg *dialog) {
+            ASSERT_NE(dialog, nullptr);
+            dialog->mInfo->setPlainText(QStringLiteral("checked again"));
+            dialog->bnOK->click();
+        });
+        view->Eintragbearbeiten1Click();
+
+        EXPECT_EQ(node->data()->Info, "checked again") << c.name;
+        ASSERT_TRUE(node->data()->TI.has_value()) << c.name;
+        EXPECT_EQ(node->data()->TI->text(), c.picture.text()) << c.name;
+        EXPECT_EQ(node->imageIndex(), NodeKind::EntryWithPicture) << c.name;
+    }
+}
