@@ -664,17 +664,29 @@ void TChild_Manager::foreignNodeDropped(ProjectTreeView *source, CatalogueNode *
     // A heading carries no project to recognise.
     if (!dragged->data())
         return;
+    ProjectListPanel *sourcePanel = panelOf(source);
+    ProjectListPanel *targetPanel = panelOf(target);
+    if (!sourcePanel || !targetPanel)
+        return;
+    // The entry's own values come first; what the recognition finds in the project file replaces
+    // them. A project file that is missing (or unknown to the recognition) keeps the entry as it was.
+    const TDataInfo &record = *dragged->data();
+    const ProjectEntryValues preset = EntryValuesOf(dragged);
     TF_ProjDlg dialog(ides, this);
-    dialog.edProjFile->setText(dragged->data()->ProjFile);
-    dialog.edProjName->setText(dragged->text());
-    dialog.mInfo->setPlainText(dragged->data()->note().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    dialog.setValues(preset);
     dialog.bnAutoClick();
+    const ProjectEntryValues values = dialog.values();
 
-    CatalogueModel *targetModel = panelOf(target)->model;
+    CatalogueModel *targetModel = targetPanel->model;
     CatalogueNode *node = targetModel->addChild(CrossListDropParent(targetNode), QStringLiteral("Eintrag"), NodeKind::Entry);
-    SetNewEntryValues(node, dialog.values());
+    SetNewEntryValues(node, values);
+    if (record.TI && (values.picture.isNull() || values.picture.cacheKey() == preset.picture.cacheKey())) {
+        // The project offered no picture of its own: the entry keeps its picture as stored.
+        node->data()->TI = record.TI;
+        node->setImageIndex(dragged->imageIndex());
+    }
     targetModel->nodeChanged(node);
     target->selectNode(node);
-    panelOf(source)->model->remove(dragged);
+    sourcePanel->model->remove(dragged);
     emit listChanged();
 }

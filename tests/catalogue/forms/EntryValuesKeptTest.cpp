@@ -1,10 +1,12 @@
-// Editing an entry keeps what the user stored in it.
+// Editing an entry and moving it to another list keep what the user stored in it.
 #include "CatalogueViewFixture.h"
 
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
+
+#include <optional>
 
 namespace
 {
@@ -76,5 +78,49 @@ TEST_F(EntryValuesKeptTest, EditingOnlyTheNoteKeepsTheStoredPicture)
         ASSERT_TRUE(node->data()->TI.has_value()) << c.name;
         EXPECT_EQ(node->data()->TI->text(), c.picture.text()) << c.name;
         EXPECT_EQ(node->imageIndex(), NodeKind::EntryWithPicture) << c.name;
+    }
+}
+
+TEST_F(EntryValuesKeptTest, AnEntryWhoseProjectIsMissingMovesToAnotherListWhole)
+{
+    const struct {
+        const char *file;
+        const char *devVersion;
+        const char *frameWork;
+        std::optional<EntryPicture> picture;
+    } cases[] = {
+        {"/gone/Viewer.lpr", "Lazarus 2.2.6", "LCL", EntryPicture::fromNewImage(filled(Qt::green))},
+        {"/gone/Shop.dproj", "Delphi 10.4 Sydney", "FMX",
+         EntryPicture::fromGraphic(QStringLiteral("TPngImage"), QByteArray("not a PNG file"))},
+        {"/gone/Tool.dpr", "Delphi 7", "VCL", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        TDataInfo record;
+        record.ProjFile = root.path() + QLatin1String(c.file);
+        record.DevVersion = QLatin1String(c.devVersion);
+        record.FrameWork = QLatin1String(c.frameWork);
+        record.Info = QStringLiteral("first") + StoredLineBreak + QStringLiteral("second");
+        record.TI = c.picture;
+        const qint32 kind = c.picture ? NodeKind::EntryWithPicture : NodeKind::Entry;
+        CatalogueNode *dragged = addEntry(1, QStringLiteral("Moved"), record, kind);
+        CatalogueNode *target = FindNodeByPath(view->projectLists().list(0), QStringLiteral("Archiv"));
+        ASSERT_NE(target, nullptr);
+
+        emit view->TVProj()->foreignNodeDropped(view->tree(1), dragged, target);
+
+        CatalogueNode *moved = FindNodeByPath(view->projectLists().list(0), QStringLiteral("Archiv\\Moved"));
+        ASSERT_NE(moved, nullptr) << c.file;
+        ASSERT_NE(moved->data(), nullptr) << c.file;
+        EXPECT_EQ(moved->data()->ProjFile, record.ProjFile);
+        EXPECT_EQ(moved->data()->DevVersion, record.DevVersion) << c.file;
+        EXPECT_EQ(moved->data()->FrameWork, record.FrameWork) << c.file;
+        EXPECT_EQ(moved->data()->Info, record.Info) << c.file;
+        EXPECT_EQ(moved->imageIndex(), kind) << c.file;
+        EXPECT_EQ(moved->data()->TI.has_value(), c.picture.has_value()) << c.file;
+        if (c.picture && moved->data()->TI) {
+            EXPECT_EQ(moved->data()->TI->text(), c.picture->text()) << c.file;
+        }
+        EXPECT_EQ(FindNodeByPath(view->projectLists().list(1), QStringLiteral("Moved")), nullptr) << c.file;
+        view->panel(0)->model->remove(moved);
     }
 }
