@@ -65,7 +65,8 @@ ProjectListPanel::ProjectListPanel(int number, CatalogueTree &catalogueTree, QWi
     bnClearFilter = edFileFilter->addAction(programIcon(ProgramPicture::FilterSearch), QLineEdit::TrailingPosition);
     connect(bnClearFilter, &QAction::triggered, edFileFilter, &QLineEdit::clear);
     edFileFilter->installEventFilter(this);
-    connect(edFileFilter, &QLineEdit::textEdited, this, &ProjectListPanel::filterTyped);
+    // Emptying the box (Esc, its clear button, an opened result) counts as much as typing.
+    connect(edFileFilter, &QLineEdit::textChanged, this, &ProjectListPanel::filterTyped);
     connect(edFileFilter, &QLineEdit::textChanged, this, &ProjectListPanel::applyFilter);
 
     model = new CatalogueModel(catalogueTree, this);

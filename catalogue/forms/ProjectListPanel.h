@@ -49,7 +49,7 @@ public:
     FilterResultModel *results;
 
 signals:
-    void filterTyped(const QString &text); // the user changed the filter box's text
+    void filterTyped(const QString &text); // the filter box's text changed (typed, emptied or set)
     void filterFocused();
     void filterKeyReleasedEmpty();
     void filterEnterPressed(bool shift);
