@@ -128,6 +128,18 @@ std::vector<CatalogueNode *> FilterEntries(const CatalogueTree &tree, const QStr
     return found;
 }
 
+QString OpenInEntryIdeCaption(const QString &frameWork, const QString &devVersion, bool english, int *image)
+{
+    const bool lazarus = frameWork.contains(QLatin1String("LCL"));
+    *image = lazarus ? 11 : 10;
+    QString caption;
+    if (lazarus)
+        caption = english ? QStringLiteral("Open in Lazarus-IDE ") : QStringLiteral("Öffne in Lazarus-IDE ");
+    else
+        caption = english ? QStringLiteral("Open in Delphi-IDE ") : QStringLiteral("Öffne in Delphi-IDE ");
+    return caption + QStringLiteral("( ") + devVersion + QStringLiteral(" )");
+}
+
 TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentIDE, bool english)
 {
     TreeMenuState state;
@@ -152,16 +164,7 @@ TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentI
     state.openInIdeVisible = true;
     const QString frameWork = record ? record->FrameWork : QString();
     const QString devVersion = record ? record->DevVersion : QString();
-    if (frameWork.contains(QStringLiteral("LCL"))) {
-        state.openInIdeCaption =
-            english ? QStringLiteral("Open in Lazarus-IDE ") : QStringLiteral("Öffne in Lazarus-IDE ");
-        state.openInIdeImage = 11;
-    } else {
-        state.openInIdeCaption =
-            english ? QStringLiteral("Open in Delphi-IDE ") : QStringLiteral("Öffne in Delphi-IDE ");
-        state.openInIdeImage = 10;
-    }
-    state.openInIdeCaption += QStringLiteral("( ") + devVersion + QStringLiteral(" )");
+    state.openInIdeCaption = OpenInEntryIdeCaption(frameWork, devVersion, english, &state.openInIdeImage);
     state.openInCurrentIdeVisible = true;
     // German in both languages.
     state.openInCurrentIdeCaption =

@@ -54,4 +54,8 @@ struct TreeMenuState {
     bool changeCaptions = false;     // false for headings: the captions stay as they were
     bool applies = false;            // false when no node is selected: the menu stays as it was
 };
+// The command that opens an entry in its own IDE: "Öffne in Lazarus-IDE ( <DevVersion> )" with menu
+// image 11 when the framework contains "LCL", else "Öffne in Delphi-IDE ( <DevVersion> )" with image 10.
+QString OpenInEntryIdeCaption(const QString &frameWork, const QString &devVersion, bool english, int *image);
+
 TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentIDE, bool english);

@@ -1,6 +1,7 @@
 #include "catalogue/EntryInfo.h"
 
 #include "app/SettingsKeys.h"
+#include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/NodePath.h"
 #include "ide/IdeVersions.h"
@@ -137,17 +138,10 @@ EntryInfo DescribeEntry(const CatalogueNode *node, const QString &treeName, cons
     entry.note = info->note();
 
     entry.lazarus = info->FrameWork.contains(QLatin1String("LCL"));
-    if (entry.lazarus) {
-        entry.openInIdeCaption =
-            english ? QStringLiteral("Open in Lazarus-IDE ") : QStringLiteral("Öffne in Lazarus-IDE ");
-        entry.openInIdeImage = 11;
-    } else {
-        entry.openInIdeCaption =
-            english ? QStringLiteral("Open in Delphi-IDE ") : QStringLiteral("Öffne in Delphi-IDE ");
-        entry.openInIdeImage = 10;
+    entry.openInIdeCaption = OpenInEntryIdeCaption(info->FrameWork, info->DevVersion, english, &entry.openInIdeImage);
+    // Only Delphi entries are compared with the current IDE.
+    if (!entry.lazarus)
         entry.warningPicture = versionWarning(info->DevVersion, currentIDE);
-    }
-    entry.openInIdeCaption += QStringLiteral("( ") + info->DevVersion + QStringLiteral(" )");
 
     if (treeName.contains(QLatin1String("TVProj")) && !isNetworkPath(info->ProjFile)) {
         if (fileExists(info->ProjFile))

@@ -624,8 +624,12 @@ void TChild_Manager::Eintragentfernen1Click()
         return;
     const QString listTitle = panelOf(activeTree)->title();
     if (Platform::current().dialogs().askYesNo(
-            RemoveEntryCaption(english()), RemoveEntryQuestion(node->text(), listTitle, node->hasChildren(), english())))
+            RemoveEntryCaption(english()), RemoveEntryQuestion(node->text(), listTitle, node->hasChildren(), english()))) {
         target->remove(node);
+        // The row that took the removed node's place is shown, so no facts of a removed entry stay.
+        if (CatalogueNode *next = target->nodeAt(activeTree->currentIndex()); next && !activeTree->selectedNode())
+            activeTree->selectNode(next);
+    }
     activeTree->setFocus();
     emit listChanged();
     TVProjClick();

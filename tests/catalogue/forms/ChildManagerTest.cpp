@@ -201,6 +201,9 @@ TEST_F(ChildManagerTest, RemovesAfterTheQuestion)
     view().Eintragentfernen1Click();
     EXPECT_EQ(FindNodeByPath(list(0), "Archiv"), nullptr);
     EXPECT_EQ(list(0).count(), 3);
+    // A neighbour takes the selection and is shown.
+    ASSERT_NE(view().TVProj()->selectedNode(), nullptr);
+    EXPECT_EQ(program().LastSelectedProjNodeText, NodePath(view().TVProj()->selectedNode()));
 }
 
 TEST_F(ChildManagerTest, FiltersEntriesAndCopiesTheTextToAllLists)
