@@ -690,7 +690,7 @@ void TChild_Manager::foreignNodeDropped(ProjectTreeView *source, CatalogueNode *
         node->setImageIndex(dragged->imageIndex());
     }
     targetModel->nodeChanged(node);
-    target->selectNode(node);
     sourcePanel->model->remove(dragged);
     emit listChanged();
+    selectAndShow(target, node);
 }

@@ -259,6 +259,7 @@ TEST_F(ChildManagerTest, AnEntryDroppedOnAnotherListIsRecognisedAgain)
     EXPECT_EQ(moved->data()->Info, QString("a") + QChar(2) + "b");
     EXPECT_EQ(FindNodeByPath(list(1), "Aktuelle Projekte\\LCL\\Billing"), nullptr);
     EXPECT_EQ(view().TVProj()->selectedNode(), moved);
+    EXPECT_EQ(program().LastSelectedProjNodeText, "Archiv\\FMX\\Billing") << "the moved entry is shown";
 
     // A node with children stays where it is.
     CatalogueNode *heading = FindNodeByPath(list(1), "Archiv");
