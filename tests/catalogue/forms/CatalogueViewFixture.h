@@ -5,6 +5,7 @@
 #include "app/ProgramValues.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/NodePath.h"
+#include "catalogue/forms/ChildManager.h"
 #include "ide/forms/IdeMenus.h"
 #include "importing/forms/ProjectDialog.h"
 #include "platform/fakes/FakePlatform.h"
@@ -90,4 +91,30 @@ protected:
     FakePlatform fake{root.path()};
     ProgramValues saved;
     QString savedSettings;
+};
+
+// The same with a catalogue view over the program's lists and no IDEs installed.
+class CatalogueListsFixture : public CatalogueViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        CatalogueViewFixture::SetUp();
+        ides.build({}, {});
+    }
+
+    // Made on first use, so a test can set program values first.
+    TChild_Manager &view()
+    {
+        if (!manager) {
+            manager = std::make_unique<TChild_Manager>(ides, &owner);
+            manager->resize(1200, 700);
+            manager->firstShow();
+        }
+        return *manager;
+    }
+
+    QWidget owner;
+    IdeMenus ides{&owner};
+    std::unique_ptr<TChild_Manager> manager;
 };

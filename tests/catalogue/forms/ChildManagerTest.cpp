@@ -19,25 +19,9 @@
 namespace
 {
 
-class ChildManagerTest : public CatalogueViewFixture
+class ChildManagerTest : public CatalogueListsFixture
 {
 protected:
-    void SetUp() override
-    {
-        CatalogueViewFixture::SetUp();
-        ides.build({}, {});
-    }
-
-    TChild_Manager &view()
-    {
-        if (!manager) {
-            manager = std::make_unique<TChild_Manager>(ides, &owner);
-            owner.resize(1200, 700);
-            manager->resize(1200, 700);
-            manager->firstShow();
-        }
-        return *manager;
-    }
     CatalogueTree &list(int index) { return view().projectLists().list(index); }
     // Selects the node at `path` in list `index` and makes that list active.
     CatalogueNode *select(int index, const QString &path)
@@ -65,9 +49,6 @@ protected:
     }
 
     ProjectFolder folder;
-    QWidget owner;
-    IdeMenus ides{&owner};
-    std::unique_ptr<TChild_Manager> manager;
 };
 
 } // namespace

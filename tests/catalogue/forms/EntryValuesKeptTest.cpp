@@ -18,29 +18,18 @@ QImage filled(Qt::GlobalColor colour)
     return image;
 }
 
-class EntryValuesKeptTest : public CatalogueViewFixture
+class EntryValuesKeptTest : public CatalogueListsFixture
 {
 protected:
-    void SetUp() override
-    {
-        CatalogueViewFixture::SetUp();
-        ides.build({}, {});
-        view = std::make_unique<TChild_Manager>(ides, &owner);
-        view->firstShow();
-    }
 
     // A new entry at the end of list `index`, its record as given.
     CatalogueNode *addEntry(int index, const QString &name, TDataInfo record, qint32 kind)
     {
-        CatalogueModel *model = view->panel(index)->model;
+        CatalogueModel *model = view().panel(index)->model;
         CatalogueNode *node = model->addChild(nullptr, name, kind);
         node->setData(std::make_unique<TDataInfo>(std::move(record)));
         return node;
     }
-
-    QWidget owner;
-    IdeMenus ides{&owner};
-    std::unique_ptr<TChild_Manager> view;
 };
 
 } // namespace
@@ -64,15 +53,15 @@ TEST_F(EntryValuesKeptTest, EditingOnlyTheNoteKeepsTheStoredPicture)
         record.TI = c.picture;
         CatalogueNode *node = addEntry(0, QStringLiteral("App"), record, NodeKind::EntryWithPicture);
         ASSERT_EQ(node->data()->hasPicture(), c.shown) << c.name;
-        view->TVProj()->selectNode(node);
-        view->setActiveTree(view->TVProj());
+        view().TVProj()->selectNode(node);
+        view().setActiveTree(view().TVProj());
 
         answerNext<TF_ProjDlg>([](TF_ProjDlg *dialog) {
             ASSERT_NE(dialog, nullptr);
             dialog->mInfo->setPlainText(QStringLiteral("checked again"));
             dialog->bnOK->click();
         });
-        view->Eintragbearbeiten1Click();
+        view().Eintragbearbeiten1Click();
 
         EXPECT_EQ(node->data()->Info, "checked again") << c.name;
         ASSERT_TRUE(node->data()->TI.has_value()) << c.name;
@@ -103,12 +92,12 @@ TEST_F(EntryValuesKeptTest, AnEntryWhoseProjectIsMissingMovesToAnotherListWhole)
         record.TI = c.picture;
         const qint32 kind = c.picture ? NodeKind::EntryWithPicture : NodeKind::Entry;
         CatalogueNode *dragged = addEntry(1, QStringLiteral("Moved"), record, kind);
-        CatalogueNode *target = FindNodeByPath(view->projectLists().list(0), QStringLiteral("Archiv"));
+        CatalogueNode *target = FindNodeByPath(view().projectLists().list(0), QStringLiteral("Archiv"));
         ASSERT_NE(target, nullptr);
 
-        emit view->TVProj()->foreignNodeDropped(view->tree(1), dragged, target);
+        emit view().TVProj()->foreignNodeDropped(view().tree(1), dragged, target);
 
-        CatalogueNode *moved = FindNodeByPath(view->projectLists().list(0), QStringLiteral("Archiv\\Moved"));
+        CatalogueNode *moved = FindNodeByPath(view().projectLists().list(0), QStringLiteral("Archiv\\Moved"));
         ASSERT_NE(moved, nullptr) << c.file;
         ASSERT_NE(moved->data(), nullptr) << c.file;
         EXPECT_EQ(moved->data()->ProjFile, record.ProjFile);
@@ -120,7 +109,7 @@ TEST_F(EntryValuesKeptTest, AnEntryWhoseProjectIsMissingMovesToAnotherListWhole)
         if (c.picture && moved->data()->TI) {
             EXPECT_EQ(moved->data()->TI->text(), c.picture->text()) << c.file;
         }
-        EXPECT_EQ(FindNodeByPath(view->projectLists().list(1), QStringLiteral("Moved")), nullptr) << c.file;
-        view->panel(0)->model->remove(moved);
+        EXPECT_EQ(FindNodeByPath(view().projectLists().list(1), QStringLiteral("Moved")), nullptr) << c.file;
+        view().panel(0)->model->remove(moved);
     }
 }

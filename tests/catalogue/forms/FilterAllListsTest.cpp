@@ -13,27 +13,16 @@
 namespace
 {
 
-class FilterAllListsTest : public CatalogueViewFixture
+class FilterAllListsTest : public CatalogueListsFixture
 {
 protected:
-    void SetUp() override
-    {
-        CatalogueViewFixture::SetUp();
-        ides.build({}, {});
-        view = std::make_unique<TChild_Manager>(ides, &owner);
-        view->firstShow();
-    }
-    QStringList filterTexts() const
+    QStringList filterTexts()
     {
         QStringList texts;
         for (int i = 0; i < 5; ++i)
-            texts << view->panel(i)->filterText();
+            texts << view().panel(i)->filterText();
         return texts;
     }
-
-    QWidget owner;
-    IdeMenus ides{&owner};
-    std::unique_ptr<TChild_Manager> view;
 };
 
 } // namespace
@@ -52,24 +41,24 @@ TEST_F(FilterAllListsTest, EmptyingAFilterBoxEmptiesThemAll)
              QTest::keyClick(panel->edFileFilter, Qt::Key_Backspace);
          }},
     };
-    view->panel(0)->bnFilterAll->setChecked(true);
+    view().panel(0)->bnFilterAll->setChecked(true);
     for (const auto &c : cases) {
         for (int typedIn : {0, 2}) {
-            ProjectListPanel *panel = view->panel(typedIn);
+            ProjectListPanel *panel = view().panel(typedIn);
             panel->edFileFilter->setFocus();
             QTest::keyClicks(panel->edFileFilter, "ab");
             EXPECT_EQ(filterTexts(), QStringList(5, "ab")) << c.how << " list " << typedIn + 1;
             c.empty(panel);
             EXPECT_EQ(filterTexts(), QStringList(5, QString())) << c.how << " list " << typedIn + 1;
             for (int i = 0; i < 5; ++i)
-                EXPECT_FALSE(view->panel(i)->resultsShown()) << c.how << " list " << i + 1;
+                EXPECT_FALSE(view().panel(i)->resultsShown()) << c.how << " list " << i + 1;
         }
     }
 
     // Without the button each box keeps to its own list.
-    view->panel(0)->bnFilterAll->setChecked(false);
-    QTest::keyClicks(view->panel(0)->edFileFilter, "ab");
-    QTest::keyClick(view->panel(0)->edFileFilter, Qt::Key_Escape);
-    QTest::keyClicks(view->panel(1)->edFileFilter, "cd");
+    view().panel(0)->bnFilterAll->setChecked(false);
+    QTest::keyClicks(view().panel(0)->edFileFilter, "ab");
+    QTest::keyClick(view().panel(0)->edFileFilter, Qt::Key_Escape);
+    QTest::keyClicks(view().panel(1)->edFileFilter, "cd");
     EXPECT_EQ(filterTexts(), QStringList({"", "cd", "", "", ""}));
 }
