@@ -315,6 +315,7 @@ int TChild_Manager::detailsWidth() const
 
 void TChild_Manager::setDetailsWidth(int width)
 {
+    wantedDetailsWidth = width;
     const int total = qMax(SplitterDetails->width(), width + 200);
     SplitterDetails->setSizes({total - width, width});
 }
@@ -358,7 +359,8 @@ void TChild_Manager::firstShow()
         if (CatalogueNode *first = panel->model->tree().first())
             panel->tree->selectNode(first);
     }
-    setDetailsWidth(readSetting(SettingsKeys::DetailsWidth));
+    // The splitter knows its real width only now.
+    setDetailsWidth(wantedDetailsWidth);
     timerDetails->start();
 }
 

@@ -133,4 +133,5 @@ private:
     QSplitter *SplitterDetails;
     QTabWidget *slavePages = nullptr;
     bool shownOnce = false;
+    int wantedDetailsWidth = 0;
 };
