@@ -397,6 +397,8 @@ void TMainForm::showEvent(QShowEvent *event)
     firstShown = true;
     // Other instances and the IDE add-in find this window by its class.
     Platform::current().windowSystem().setWindowClass(winId(), QStringLiteral("quarn-manager"), objectName());
+    if (program().SlaveMode)
+        Platform::current().windowSystem().hideFromTaskbar(winId());
     Child_Manager->firstShow();
     layoutLists();
     Child_Manager->panel(0)->edFileFilter->setFocus();
@@ -416,6 +418,9 @@ void TMainForm::resizeEvent(QResizeEvent *event)
 
 bool TMainForm::event(QEvent *event)
 {
+    // The add-in embeds this window; it never gets a taskbar button of its own.
+    if (event->type() == QEvent::WindowActivate && program().SlaveMode)
+        Platform::current().windowSystem().hideFromTaskbar(winId());
     if (event->type() == QEvent::LayoutRequest && pnShort->isVisible())
         moveIndicatorUnder(bnOwnFav->property("tag").toInt() == 1 ? bnOwnFav : bnHistory);
     return QMainWindow::event(event);

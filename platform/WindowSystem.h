@@ -33,4 +33,6 @@ public:
     // Sets the window's class (instance and class name, as X11's WM_CLASS carries them), so other
     // programs can find it by class; false when the window system has no such notion or the window is gone.
     virtual bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) = 0;
+    // Keeps the window off the taskbar and the pager (a window another program embeds).
+    virtual bool hideFromTaskbar(WindowHandle window) = 0;
 };

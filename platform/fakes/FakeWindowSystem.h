@@ -81,4 +81,10 @@ public:
             }
         return false;
     }
+    QList<WindowHandle> hiddenFromTaskbar;
+    bool hideFromTaskbar(WindowHandle window) override
+    {
+        hiddenFromTaskbar.append(window);
+        return true;
+    }
 };

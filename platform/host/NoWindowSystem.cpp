@@ -18,6 +18,7 @@ public:
     bool postMessage(WindowHandle, quint32, quint32, qint64) override { return false; }
     bool sendDataMessage(WindowHandle, quint64, const QByteArray &) override { return false; }
     bool setWindowClass(WindowHandle, const QString &, const QString &) override { return false; }
+    bool hideFromTaskbar(WindowHandle) override { return false; }
 };
 
 // The X11 backend when the program's windows live on an X11 display: the toolkit's platform is "xcb",

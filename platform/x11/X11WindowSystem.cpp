@@ -114,6 +114,8 @@ X11WindowSystem::X11WindowSystem(const QByteArray &displayName)
         {&atoms.netWmPid, "_NET_WM_PID"},
         {&atoms.netWmState, "_NET_WM_STATE"},
         {&atoms.netWmStateHidden, "_NET_WM_STATE_HIDDEN"},
+        {&atoms.netWmStateSkipTaskbar, "_NET_WM_STATE_SKIP_TASKBAR"},
+        {&atoms.netWmStateSkipPager, "_NET_WM_STATE_SKIP_PAGER"},
         {&atoms.netClientListStacking, "_NET_CLIENT_LIST_STACKING"},
         {&atoms.netClientList, "_NET_CLIENT_LIST"},
         {&atoms.netSupportingWmCheck, "_NET_SUPPORTING_WM_CHECK"},
@@ -360,6 +362,27 @@ quint16 X11WindowSystem::addAtom(const QString &text)
         return 0;
     globalAtoms.insert(shortAtom, reply->atom);
     return shortAtom;
+}
+
+bool X11WindowSystem::hideFromTaskbar(WindowHandle window)
+{
+    if (!isWindow(window) || !windowManagerRunning())
+        return false;
+    constexpr quint32 NetWmStateAdd = 1;
+    constexpr quint32 SourceApplication = 1;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = quint32(window);
+    event.type = atoms.netWmState;
+    event.data.data32[0] = NetWmStateAdd;
+    event.data.data32[1] = atoms.netWmStateSkipTaskbar;
+    event.data.data32[2] = atoms.netWmStateSkipPager;
+    event.data.data32[3] = SourceApplication;
+    return succeeded(connection,
+                     xcb_send_event_checked(connection, 0, root,
+                                            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                                            reinterpret_cast<const char *>(&event)));
 }
 
 bool X11WindowSystem::sendClientMessage(quint32 window, quint32 type, const quint32 (&data)[5]) const

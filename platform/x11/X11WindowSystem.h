@@ -64,6 +64,9 @@ public:
     bool postMessage(WindowHandle window, quint32 message, quint32 wParam, qint64 lParam) override;
     bool sendDataMessage(WindowHandle window, quint64 dwData, const QByteArray &data) override;
     bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override;
+    // With a window manager, asks it (EWMH _NET_WM_STATE, action add) for _NET_WM_STATE_SKIP_TASKBAR and
+    // _NET_WM_STATE_SKIP_PAGER; without one there is no taskbar and nothing is done.
+    bool hideFromTaskbar(WindowHandle window) override;
 
     int dataMessageTimeout() const { return dataTimeoutMs; }
     void setDataMessageTimeout(int milliseconds) { dataTimeoutMs = milliseconds; }
@@ -75,6 +78,8 @@ private:
         quint32 netWmPid = 0;
         quint32 netWmState = 0;
         quint32 netWmStateHidden = 0;
+        quint32 netWmStateSkipTaskbar = 0;
+        quint32 netWmStateSkipPager = 0;
         quint32 netClientListStacking = 0;
         quint32 netClientList = 0;
         quint32 netSupportingWmCheck = 0;

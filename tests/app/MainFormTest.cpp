@@ -86,6 +86,8 @@ TEST_F(MainFormTest, SlaveModeSavesEveryChangeAndNotAtClosing)
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(form->menuWidget() && form->menuWidget()->isVisible());
     EXPECT_EQ(form->x(), -10000);
+    EXPECT_EQ(fake.windows().hiddenFromTaskbar.value(0), form->winId());
+    EXPECT_EQ(fake.windows().classesSet.value(0).className, "TMainForm");
     EXPECT_TRUE(form->pnShort->isVisible());
     EXPECT_FALSE(form->pnEdit->isVisible());
     EXPECT_FALSE(form->childManager()->panel(1)->isVisible());

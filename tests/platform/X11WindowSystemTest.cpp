@@ -423,6 +423,26 @@ TEST_F(X11WindowSystemTest, ShowWindowMapsAndAsksTheWindowManagerToActivate)
     EXPECT_EQ(client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).size(), 1);
 }
 
+TEST_F(X11WindowSystemTest, TheWindowManagerIsAskedToKeepAWindowOffTheTaskbar)
+{
+    const xcb_window_t window = client->createWindow();
+    client->sync();
+    EXPECT_FALSE(windows->hideFromTaskbar(window)) << "without a manager there is no taskbar";
+
+    playWindowManager({window});
+    client->selectEvents(client->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    client->sync();
+    EXPECT_TRUE(windows->hideFromTaskbar(window));
+    client->sync();
+    const auto messages = client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first().window, window);
+    EXPECT_EQ(messages.first().type, client->atom("_NET_WM_STATE"));
+    EXPECT_EQ(messages.first().data.data32[0], 1u); // add
+    EXPECT_EQ(messages.first().data.data32[1], client->atom("_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_EQ(messages.first().data.data32[2], client->atom("_NET_WM_STATE_SKIP_PAGER"));
+}
+
 TEST_F(X11WindowSystemTest, GoneWindowsAndMissingDisplaysGiveNeutralResults)
 {
     const xcb_window_t window = client->createWindow();
@@ -436,6 +456,7 @@ TEST_F(X11WindowSystemTest, GoneWindowsAndMissingDisplaysGiveNeutralResults)
     EXPECT_FALSE(windows->postMessage(window, 7024, 9999, atom));
     EXPECT_FALSE(windows->sendDataMessage(window, 10023, "x"));
     EXPECT_FALSE(windows->setWindowClass(window, QStringLiteral("a"), QStringLiteral("b")));
+    EXPECT_FALSE(windows->hideFromTaskbar(window));
     EXPECT_TRUE(windows->topLevelWindows().isEmpty());
     const WindowHandle beyondX11 = 0x100000000ULL | window;
     EXPECT_FALSE(windows->isWindow(beyondX11));
