@@ -412,15 +412,15 @@ void TChild_Manager::TVProjClick()
     if (!info.isEntry)
         return;
     emit warningChanged(info.warningPicture);
-    applyMenuCaptions(info);
+    setOpenInIdeCommand(info.openInIdeCaption, info.openInIdeImage);
     emit lazarusEntryShown(info.lazarus);
 }
 
-void TChild_Manager::applyMenuCaptions(const EntryInfo &info)
+void TChild_Manager::setOpenInIdeCommand(const QString &caption, int menuImage)
 {
-    popOpenInSelDelphi->setText(info.openInIdeCaption);
-    popOpenInSelDelphi->setIcon(programIcon(info.openInIdeImage == 11 ? ProgramPicture::OpenInLazarus
-                                                                      : ProgramPicture::OpenInDelphi));
+    popOpenInSelDelphi->setText(caption);
+    popOpenInSelDelphi->setIcon(
+        programIcon(menuImage == 11 ? ProgramPicture::OpenInLazarus : ProgramPicture::OpenInDelphi));
 }
 
 void TChild_Manager::PopTreePopup()
@@ -434,9 +434,7 @@ void TChild_Manager::PopTreePopup()
     popOpenInSelDelphi->setVisible(state.openInIdeVisible);
     popOpenInCurrentDelphi->setVisible(state.openInCurrentIdeVisible);
     if (state.changeCaptions) {
-        popOpenInSelDelphi->setText(state.openInIdeCaption);
-        popOpenInSelDelphi->setIcon(programIcon(state.openInIdeImage == 11 ? ProgramPicture::OpenInLazarus
-                                                                           : ProgramPicture::OpenInDelphi));
+        setOpenInIdeCommand(state.openInIdeCaption, state.openInIdeImage);
         popOpenInCurrentDelphi->setText(state.openInCurrentIdeCaption);
     }
 }

@@ -19,7 +19,6 @@ class QSplitter;
 class QTabWidget;
 class QTimer;
 class QVBoxLayout;
-struct EntryInfo;
 
 // The catalogue view: the five project lists side by side (only the first in SlaveMode), their
 // context menu and editing commands, and the information pages of the selected entry.
@@ -119,7 +118,8 @@ private:
     void foreignNodeDropped(ProjectTreeView *source, CatalogueNode *dragged, ProjectTreeView *target,
                             CatalogueNode *targetNode);
     void selectAndShow(ProjectTreeView *tree, CatalogueNode *node);
-    void applyMenuCaptions(const EntryInfo &info);
+    // The context-menu command that opens the entry in its own IDE (image 10 Delphi, 11 Lazarus).
+    void setOpenInIdeCommand(const QString &caption, int menuImage);
     ProjectListPanel *panelOf(const ProjectTreeView *tree) const;
     CatalogueModel *activeModel() const;
 
