@@ -1,3 +1,5 @@
+#include "EntryFolder.h"
+
 #include "catalogue/EntryInfo.h"
 
 #include "app/Settings.h"
@@ -20,43 +22,9 @@ namespace
 
 const QString CurrentIde = QStringLiteral("Delphi 11 Alexandria");
 
-// A project folder in a temporary directory and a one-heading catalogue to describe its entries.
-class EntryInfoTest : public ::testing::Test
+class EntryInfoTest : public EntryFolderFixture
 {
 protected:
-    QTemporaryDir dir;
-    CatalogueTree tree;
-    CatalogueNode *heading = tree.addTopLevel(QStringLiteral("Aktuelle Projekte"));
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    // Creates the file (and its folders) with the given last-write time, if one is given.
-    void touch(const QString &name, const QDateTime &written = {})
-    {
-        const QString file = path(name);
-        QDir().mkpath(QFileInfo(file).absolutePath());
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write("x");
-        out.flush(); // written before the time is set, so closing changes nothing
-        if (written.isValid()) {
-            ASSERT_TRUE(out.setFileTime(written, QFileDevice::FileModificationTime));
-        }
-    }
-
-    CatalogueNode *addEntry(const QString &caption, const QString &projFile, const QString &devVersion,
-                            const QString &frameWork, const QString &info = {})
-    {
-        CatalogueNode *node = tree.addChild(heading, caption, NodeKind::Entry);
-        auto record = std::make_unique<TDataInfo>();
-        record->ProjFile = projFile;
-        record->DevVersion = devVersion;
-        record->FrameWork = frameWork;
-        record->Info = info;
-        node->setData(std::move(record));
-        return node;
-    }
-
     EntryInfo describe(const CatalogueNode *node, bool english = false,
                        const QString &treeName = QStringLiteral("TVProj"))
     {

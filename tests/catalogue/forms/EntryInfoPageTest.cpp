@@ -1,3 +1,5 @@
+#include "../EntryFolder.h"
+
 #include "catalogue/forms/EntryInfoPage.h"
 
 #include "app/ProgramValues.h"
@@ -27,16 +29,13 @@ namespace
 
 // A page on the fake platform, with IDE menus that know the 28 Delphi names, and a catalogue with
 // one heading.
-class EntryInfoPageTest : public ::testing::Test
+class EntryInfoPageTest : public EntryFolderFixture
 {
 protected:
-    QTemporaryDir dir;
     FakePlatform fake{dir.path()};
     QWidget owner;
     IdeMenus *menus = nullptr;
     std::unique_ptr<EntryInfoPage> page;
-    CatalogueTree tree;
-    CatalogueNode *heading = tree.addTopLevel(QStringLiteral("Aktuelle Projekte"));
     ProgramValues savedValues = program();
 
     void SetUp() override
@@ -49,27 +48,6 @@ protected:
         page->resize(380, 520);
     }
     void TearDown() override { program() = savedValues; }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-    void touch(const QString &name)
-    {
-        QDir().mkpath(QFileInfo(path(name)).absolutePath());
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-
-    CatalogueNode *addEntry(const QString &caption, const QString &projFile, const QString &devVersion,
-                            const QString &frameWork, const QString &note = {})
-    {
-        CatalogueNode *node = tree.addChild(heading, caption, NodeKind::Entry);
-        auto record = std::make_unique<TDataInfo>();
-        record->ProjFile = projFile;
-        record->DevVersion = devVersion;
-        record->FrameWork = frameWork;
-        record->setNote(note);
-        node->setData(std::move(record));
-        return node;
-    }
 
     QAction *menuItem(const QString &text) const
     {
