@@ -1,9 +1,10 @@
 #include "app/Directories.h"
 
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 #include "platform/Platform.h"
 #include "shared/PathTools.h"
 #include "shared/ToolsUnit.h"
+#include "settings/SettingsFile.h"
 
 QList<QPair<QString, QString>> DirectoryRows(bool english)
 {
@@ -15,12 +16,12 @@ QList<QPair<QString, QString>> DirectoryRows(bool english)
         return {{QStringLiteral("Program path standard"), standard},
                 {QStringLiteral("Program path current"), current},
                 {QStringLiteral("Program data path"), program().DataPath},
-                {QStringLiteral("Program ini-file"), toolsUnit().SettingsFileName},
+                {QStringLiteral("Program ini-file"), SettingsFileName()},
                 {QStringLiteral("Project-data-file"), catalogue}};
     return {{QStringLiteral("Programmverzeichnis standard"), standard},
             {QStringLiteral("Programmverzeichnis aktuell"), current},
             {QStringLiteral("Programmdatenverzeichnis"), program().DataPath},
-            {QStringLiteral("Programm-Ini-Datei"), toolsUnit().SettingsFileName},
+            {QStringLiteral("Programm-Ini-Datei"), SettingsFileName()},
             {QStringLiteral("Projekt-Daten-Datei"), catalogue}};
 }
 

@@ -1,9 +1,9 @@
 #include "app/MainForm.h"
 
 #include "app/Directories.h"
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
-#include "app/SettingsKeys.h"
+#include "settings/ProgramValues.h"
+#include "settings/Settings.h"
+#include "settings/SettingsKeys.h"
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
@@ -16,6 +16,7 @@
 #include "shared/forms/KvInput.h"
 #include "shared/forms/MoreInfo.h"
 #include "shared/forms/WinPos.h"
+#include "settings/SettingsFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -103,7 +104,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     if (slave)
         move(-10000, 0);
-    else if (!LoadWinPos(this, toolsUnit().SettingsFileName, WindowName, true))
+    else if (!LoadWinPos(this, SettingsFileName(), WindowName, true))
         CentreWindow(this);
 
     createCatalogueView();
@@ -113,7 +114,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 TMainForm::~TMainForm()
 {
     if (!program().SlaveMode)
-        SaveWinPos(this, toolsUnit().SettingsFileName, WindowName);
+        SaveWinPos(this, SettingsFileName(), WindowName);
     writeSetting(SettingsKeys::LastSelectedProjNodeText, program().LastSelectedProjNodeText);
     writeSetting(SettingsKeys::LastSelectedTV, program().LastSelectedTV);
     if (Child_Manager)
@@ -502,7 +503,7 @@ void TMainForm::showDirectories()
 
 void TMainForm::showAbout()
 {
-    Tf_About dialog(this);
+    Tf_About dialog(program().CurrentIDE, CurrentIdeName, program().english(), this);
     dialog.exec();
 }
 

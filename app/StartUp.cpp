@@ -1,7 +1,7 @@
 #include "app/StartUp.h"
 
-#include "app/ProgramValues.h"
-#include "app/SettingsKeys.h"
+#include "settings/ProgramValues.h"
+#include "settings/SettingsKeys.h"
 #include "platform/Platform.h"
 #include "shared/PathTools.h"
 #include "shared/ToolsUnit.h"
@@ -25,7 +25,7 @@ qint32 parseCallerWindow(const QString &text)
 
 QString catalogueFileNameFor(const QString &currentIDE)
 {
-    if (currentIDE == QLatin1String("Delphi 12 Athens"))
+    if (currentIDE == CurrentIdeName)
         return QStringLiteral("WPProjekteD12.dat");
     return QStringLiteral("WPProjekte.dat");
 }

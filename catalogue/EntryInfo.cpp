@@ -1,6 +1,6 @@
 #include "catalogue/EntryInfo.h"
 
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/NodePath.h"

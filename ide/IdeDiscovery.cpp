@@ -6,7 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/registryfiles/RegistryFiles.h"
 #include "platform/registryfiles/WineDrives.h"
-#include "shared/ToolsUnit.h"
+#include "settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,7 +79,7 @@ QString registryWinePrefix(const Registry &registry)
 IdeDiscoverySources hostIdeDiscoverySources()
 {
     IdeDiscoverySources sources;
-    sources.settingsFileName = toolsUnit().SettingsFileName;
+    sources.settingsFileName = SettingsFileName();
     sources.registry = &Platform::current().registry();
     sources.winePrefix = registryWinePrefix(*sources.registry);
     // Only absolute folders: a relative PATH entry would offer whatever "lazarus" lies in the

@@ -1,5 +1,9 @@
 #include "shared/SystemInfo.h"
 
+#include "platform/Platform.h"
+
+#include <QSysInfo>
+
 namespace
 {
 constexpr int Windows9x = 1;
@@ -42,4 +46,18 @@ QString GetOSName()
 {
     // The version record exists on Windows only.
     return QStringLiteral("Unknown");
+}
+
+bool ReadRegString(const QString &key, const QString &valueName, QString &value, RegistryRoot root)
+{
+    const Registry &registry = Platform::current().registry();
+    if (!registry.keyExists(root, key))
+        return false;
+    value = registry.readString(root, key, valueName).value_or(QString());
+    return true;
+}
+
+QString GetComputerNameText()
+{
+    return QSysInfo::machineHostName();
 }

@@ -36,7 +36,6 @@ void startToolsUnit()
 
     const QString programFile = Platform::current().folders().programFile();
     const QString iniName = ChangeFileExt(ExtractFileName(programFile), QStringLiteral(".INI"));
-    values.SettingsFileName = ChangeFileExt(programFile, QStringLiteral(".INI"));
     values.AppDataFolder = withoutTrailingSeparator(GetSpecialFolder(Csidl::AppData));
     values.DocumentsFolder = withoutTrailingSeparator(GetSpecialFolder(Csidl::Personal));
 
@@ -52,12 +51,9 @@ void startToolsUnit()
 
     if (values.DriveKind != QLatin1String("Mobile")) {
         const QString folder = AddBackslash(values.AppDataFolder) + QStringLiteral("orvane");
-        values.SettingsFileName = AddBackslash(folder) + iniName;
         QDir().mkpath(folder);
         values.SettingsFolder = AddBackslash(folder);
     } else {
-        if (!besideProgram.isEmpty())
-            values.SettingsFileName = besideProgram;
         values.SettingsFolder = GetProgramFolder();
     }
     values.OSName = GetOSName();

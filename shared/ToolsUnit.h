@@ -3,14 +3,12 @@
 #include <QString>
 
 // Program-wide values that the tools unit settles when the program starts, before any window
-// exists. The start-up of the data unit (app/) may later overwrite SettingsFileName and reads the
-// folders settled here.
+// exists. The data unit (settings/DataUnit.h) then decides the settings file's path from them.
 struct ToolsUnitValues {
-    QString SettingsFileName; // full path of the settings file
     QString AppDataFolder;    // application data folder, no trailing separator
     QString DocumentsFolder;  // documents folder, no trailing separator
     QString DriveKind;        // "Mobile" (portable installation) or "Fixed"
-    QString SettingsFolder;   // folder of the settings file, with trailing separator
+    QString SettingsFolder;   // the program's settings folder, with trailing separator
     QString OSName;           // GetOSName()
     QString HelpFileName;     // help file of the current language; set by the program start
 

@@ -1,8 +1,8 @@
 #include "catalogue/forms/ChildManager.h"
 
-#include "app/ProgramValues.h"
-#include "app/Settings.h"
-#include "app/SettingsKeys.h"
+#include "settings/ProgramValues.h"
+#include "settings/Settings.h"
+#include "settings/SettingsKeys.h"
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/EntryInfo.h"

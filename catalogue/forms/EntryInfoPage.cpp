@@ -1,6 +1,6 @@
 #include "catalogue/forms/EntryInfoPage.h"
 
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 #include "catalogue/EntryInfo.h"
 #include "ide/IdePictures.h"
 #include "ide/forms/IdeMenus.h"

@@ -1,6 +1,6 @@
 #include "importing/forms/ProjectDialog.h"
 
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 #include "ide/forms/IdeMenus.h"
 #include "ide/forms/IdeVersionDelegate.h"
 #include "platform/Platform.h"

@@ -1,6 +1,5 @@
 #include "shared/forms/About.h"
 
-#include "app/ProgramValues.h"
 #include "shared/ProgramPictures.h"
 #include "shared/forms/HeadPanel.h"
 #include "shared/forms/WinPos.h"
@@ -53,7 +52,8 @@ void setColours(QWidget *widget, const QColor &back, const QColor &text)
 
 } // namespace
 
-Tf_About::Tf_About(QWidget *parent) : QDialog(parent)
+Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, bool english, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("f_About"));
     setWindowTitle(QStringLiteral("Info über..."));
@@ -122,21 +122,20 @@ Tf_About::Tf_About(QWidget *parent) : QDialog(parent)
     layout->addWidget(bottomPanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormCreate();
+    FormCreate(currentIDE, compiledWith, english);
 }
 
-void Tf_About::FormCreate()
+void Tf_About::FormCreate(const QString &currentIDE, const QString &compiledWith, bool english)
 {
-    const ProgramValues &values = program();
-    lbCurrentDelphi->setText(QStringLiteral("Ausgeführt in: ") + values.CurrentIDE);
-    if (values.english()) {
+    lbCurrentDelphi->setText(QStringLiteral("Ausgeführt in: ") + currentIDE);
+    if (english) {
         setWindowTitle(QStringLiteral("Info about..."));
         lbCompiled->setText(QStringLiteral("Compiled with:"));
-        lbCurrentDelphi->setText(QStringLiteral("Running in: ") + values.CurrentIDE);
+        lbCurrentDelphi->setText(QStringLiteral("Running in: ") + currentIDE);
     }
     ProductName->setText(QStringLiteral("Quarn Manager - Welcome page plugin 5.1"));
     lbBuild->setText(QStringLiteral("(Build: 11.11.2023)"));
-    lbCompiledWith->setText(QStringLiteral("Delphi 12 Athens"));
+    lbCompiledWith->setText(compiledWith);
 }
 
 void Tf_About::showEvent(QShowEvent *event)

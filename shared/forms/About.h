@@ -11,7 +11,8 @@ class Tf_About final : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Tf_About(QWidget *parent = nullptr);
+    // currentIDE: the IDE it runs in; compiledWith: the IDE the program was built with.
+    Tf_About(const QString &currentIDE, const QString &compiledWith, bool english, QWidget *parent = nullptr);
     Tf_About(const Tf_About &) = delete;
     Tf_About &operator=(const Tf_About &) = delete;
 
@@ -27,7 +28,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
+    void FormCreate(const QString &currentIDE, const QString &compiledWith, bool english);
 
     bool centred = false;
 };

@@ -1,7 +1,7 @@
 #include "shared/forms/WinPos.h"
 
 #include "platform/Platform.h"
-#include "shared/SettingsLists.h"
+#include "shared/SystemInfo.h"
 
 #include <QScreen>
 #include <QWidget>

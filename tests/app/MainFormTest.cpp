@@ -1,11 +1,12 @@
 #include "../catalogue/forms/CatalogueViewFixture.h"
 
 #include "app/MainForm.h"
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
 #include "shared/forms/MoreInfo.h"
+#include "settings/SettingsFile.h"
 
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -149,6 +150,6 @@ TEST_F(MainFormTest, DirectoriesDialogListsWhereTheFilesAre)
     EXPECT_TRUE(rows[1].startsWith("Programmverzeichnis standard=")) << qPrintable(rows[1]);
     EXPECT_TRUE(rows[1].endsWith("/orvane/QuarnE"));
     EXPECT_EQ(rows[3], "Programmdatenverzeichnis=" + program().DataPath);
-    EXPECT_EQ(rows[4], "Programm-Ini-Datei=" + toolsUnit().SettingsFileName);
+    EXPECT_EQ(rows[4], "Programm-Ini-Datei=" + SettingsFileName());
     EXPECT_EQ(rows[5], "Projekt-Daten-Datei=" + cataloguePath());
 }

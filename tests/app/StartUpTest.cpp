@@ -1,11 +1,12 @@
-#include "app/DataUnit.h"
-#include "app/Settings.h"
-#include "app/ProgramValues.h"
-#include "app/SettingsKeys.h"
+#include "settings/DataUnit.h"
+#include "settings/Settings.h"
+#include "settings/ProgramValues.h"
+#include "settings/SettingsKeys.h"
 #include "app/StartUp.h"
 #include "platform/IniFile.h"
 #include "platform/fakes/FakePlatform.h"
 #include "shared/ToolsUnit.h"
+#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST_F(StartUpTest, DataFolderAndSettingsFileInTheConfigFolder)
     start();
     const QString base = dir.path() + QStringLiteral("/config/orvane/QuarnPlugIn");
     EXPECT_EQ(program().DataPath, base);
-    EXPECT_EQ(toolsUnit().SettingsFileName, base + QStringLiteral("/quarn-manager.INI"));
+    EXPECT_EQ(SettingsFileName(), base + QStringLiteral("/quarn-manager.INI"));
     EXPECT_TRUE(QDir(base).exists());
     EXPECT_EQ(program().CurrentIDE, "Delphi 12 Athens");
     EXPECT_EQ(toolsUnit().DriveKind, "Fixed");
@@ -101,7 +102,7 @@ TEST_F(StartUpTest, MobileModeKeepsEverythingBesideTheProgram)
     EXPECT_EQ(toolsUnit().DriveKind, "Mobile");
     EXPECT_EQ(program().DataPath, dir.path() + QStringLiteral("/bin/"));
     // The file that switched the mode on is the settings file, whatever the case of its extension.
-    EXPECT_EQ(toolsUnit().SettingsFileName, dir.path() + QStringLiteral("/bin/quarn-manager.INI"));
+    EXPECT_EQ(SettingsFileName(), dir.path() + QStringLiteral("/bin/quarn-manager.INI"));
 }
 
 TEST_F(StartUpTest, MovedDataFolderIsCreatedAndWindowsPathsAreIgnored)

@@ -2,14 +2,15 @@
 
 #include "catalogue/EntryInfo.h"
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "catalogue/CatalogueTree.h"
 #include "ide/IdeVersions.h"
 #include "platform/fakes/FakePlatform.h"
 #include "shared/FormatSettings.h"
 #include "shared/ToolsUnit.h"
 
-#include "tests/shared/Printing.h"
+#include "tests/Printing.h"
+#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -341,15 +342,15 @@ TEST(ShowFolder, FileManagerComesFromTheSettings)
 {
     QTemporaryDir dir;
     FakePlatform fake(dir.path());
-    const QString previous = toolsUnit().SettingsFileName;
-    toolsUnit().SettingsFileName = dir.filePath(QStringLiteral("quarn-manager.INI"));
+    const QString previous = SettingsFileName();
+    setSettingsFileName(dir.filePath(QStringLiteral("quarn-manager.INI")));
     TDataInfo info;
     info.ProjFile = dir.path() + QStringLiteral("/P.dproj");
 
     ShowFolderCommand(info);
     WriteSettingString(QStringLiteral("Optionen"), QStringLiteral("FileMan"), QStringLiteral("/opt/fm/commander"));
     ShowFolderCommand(info);
-    toolsUnit().SettingsFileName = previous;
+    setSettingsFileName(previous);
 
     const QString quotedFolder = '"' + dir.path() + "/\"";
     const QList<FakeShell::Call> expected = {{"open", quotedFolder, {}, {}},

@@ -1,6 +1,6 @@
 #include "../projects/ProjectFolder.h"
 
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 #include "ide/forms/IdeMenus.h"
 #include "importing/forms/ProjectDialog.h"
 #include "platform/fakes/FakePlatform.h"

@@ -4,7 +4,7 @@
 #include "shared/FormatSettings.h"
 #include "shared/ToolsUnit.h"
 
-#include "Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

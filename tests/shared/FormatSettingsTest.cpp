@@ -1,6 +1,6 @@
 #include "shared/FormatSettings.h"
 
-#include "Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

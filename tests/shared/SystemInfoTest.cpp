@@ -1,8 +1,11 @@
 #include "shared/SystemInfo.h"
+#include "platform/fakes/FakePlatform.h"
 
-#include "Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 TEST(GetOSName, NamesWindowsVersionsByTheTable)
 {
@@ -28,4 +31,23 @@ TEST(GetOSName, NamesWindowsVersionsByTheTable)
                   QString::fromUtf8(c.name))
             << c.platform << " " << c.major << "." << c.minor << "." << c.build;
     EXPECT_EQ(GetOSName(), QStringLiteral("Unknown"));
+}
+
+TEST(ReadRegString, ReadsAValueOfAnExistingKeyOnly)
+{
+    QTemporaryDir dir;
+    FakePlatform fake(dir.path());
+    const QString key = QStringLiteral("Software\\Embarcadero\\BDS\\23.0\\Globals");
+    fake.registry().setString(RegistryRoot::CurrentUser, key, QStringLiteral("DefaultProjectsDirectory"),
+                              QStringLiteral("C:\\Users\\me\\Projects"));
+
+    QString value = QStringLiteral("unchanged");
+    EXPECT_FALSE(ReadRegString(QStringLiteral("Software\\Nowhere"), QStringLiteral("x"), value));
+    EXPECT_EQ(value, QStringLiteral("unchanged"));
+    EXPECT_FALSE(ReadRegString(key, QStringLiteral("DefaultProjectsDirectory"), value, RegistryRoot::LocalMachine));
+
+    EXPECT_TRUE(ReadRegString(key, QStringLiteral("DefaultProjectsDirectory"), value));
+    EXPECT_EQ(value, QStringLiteral("C:\\Users\\me\\Projects"));
+    EXPECT_TRUE(ReadRegString(key, QStringLiteral("Missing"), value));
+    EXPECT_EQ(value, QString());
 }

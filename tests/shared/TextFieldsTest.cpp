@@ -1,6 +1,6 @@
 #include "shared/TextFields.h"
 
-#include "Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

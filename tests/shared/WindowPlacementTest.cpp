@@ -1,6 +1,6 @@
 #include "shared/WindowPlacement.h"
 
-#include "Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/fakes/FakePlatform.h"
 
-#include "Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

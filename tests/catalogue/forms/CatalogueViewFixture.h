@@ -2,7 +2,7 @@
 
 #include "../../ModalAnswer.h"
 
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/NodePath.h"
 #include "catalogue/forms/ChildManager.h"
@@ -11,6 +11,7 @@
 #include "platform/fakes/FakePlatform.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/KvInput.h"
+#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,18 @@ protected:
     void SetUp() override
     {
         saved = program();
-        savedSettings = toolsUnit().SettingsFileName;
+        savedSettings = SettingsFileName();
         program() = ProgramValues();
         program().DataPath = root.path() + QStringLiteral("/data");
         QDir().mkpath(program().DataPath);
         program().CatalogueFileName = QStringLiteral("WPProjekteD12.dat");
-        toolsUnit().SettingsFileName = root.path() + QStringLiteral("/quarn-manager.INI");
+        setSettingsFileName(root.path() + QStringLiteral("/quarn-manager.INI"));
         inputUnit().InputLanguage = QStringLiteral("DE");
     }
     void TearDown() override
     {
         program() = saved;
-        toolsUnit().SettingsFileName = savedSettings;
+        setSettingsFileName(savedSettings);
         inputUnit().InputLanguage = QStringLiteral("DE");
     }
 

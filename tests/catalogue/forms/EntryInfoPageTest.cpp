@@ -2,13 +2,13 @@
 
 #include "catalogue/forms/EntryInfoPage.h"
 
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/EntryInfo.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/fakes/FakePlatform.h"
 
-#include "tests/shared/Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

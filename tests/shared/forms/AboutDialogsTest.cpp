@@ -2,7 +2,7 @@
 #include "shared/forms/InfoMsg.h"
 #include "shared/forms/MoreInfo.h"
 
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 #include "platform/fakes/FakePlatform.h"
 #include "shared/AppColors.h"
 #include "shared/forms/ColorModule.h"
@@ -66,12 +66,7 @@ TEST(AboutBox, TextsFollowTheLanguageAndTheIde)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.ide);
-        ValuesGuard guard;
-        program().UILanguage = QLatin1String(c.language);
-        program().SlaveMode = c.slaveMode;
-        program().CallerIDE = c.slaveMode ? QString::fromUtf8(c.ide) : QString();
-        program().CurrentIDE = QString::fromUtf8(c.ide);
-        Tf_About about;
+        Tf_About about(QString::fromUtf8(c.ide), QStringLiteral("Delphi 12 Athens"), QLatin1String(c.language) == "EN");
         EXPECT_EQ(about.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(about.lbCompiled->text(), QString::fromUtf8(c.compiled));
         EXPECT_EQ(about.lbCurrentDelphi->text(), QString::fromUtf8(c.running));
@@ -86,7 +81,7 @@ TEST(AboutBox, TextsFollowTheLanguageAndTheIde)
 
 TEST(AboutBox, OkCloses)
 {
-    Tf_About about;
+    Tf_About about(QStringLiteral("Delphi 12 Athens"), QStringLiteral("Delphi 12 Athens"), false);
     about.show();
     QTest::mouseClick(about.OKButton, Qt::LeftButton);
     EXPECT_EQ(about.result(), QDialog::Accepted);

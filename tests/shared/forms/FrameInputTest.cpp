@@ -2,7 +2,7 @@
 
 #include "shared/forms/KvInput.h"
 
-#include "../Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "shared/forms/HeadPanel.h"
 #include "shared/forms/WinPos.h"
 
-#include "../Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "platform/IniFile.h"
 #include "platform/fakes/FakePlatform.h"
-#include "shared/SettingsLists.h"
+#include "shared/SystemInfo.h"
 
-#include "../Printing.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/Settings.h"
-#include "app/SettingsKeys.h"
+#include "settings/Settings.h"
+#include "settings/SettingsKeys.h"
 #include "platform/IniFile.h"
-#include "shared/ToolsUnit.h"
+#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ class SettingsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved = toolsUnit().SettingsFileName;
-        toolsUnit().SettingsFileName = dir.filePath(QStringLiteral("quarn-manager.INI"));
+        saved = SettingsFileName();
+        setSettingsFileName(dir.filePath(QStringLiteral("quarn-manager.INI")));
     }
-    void TearDown() override { toolsUnit().SettingsFileName = saved; }
+    void TearDown() override { setSettingsFileName(saved); }
 
     QTemporaryDir dir;
     QString saved;
@@ -27,11 +27,11 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsAndFirstWriteCreatesIt)
     EXPECT_EQ(ReadSettingString("Optionen", "Language", "DE"), "DE");
     EXPECT_EQ(readSetting(SettingsKeys::UsedProjectColumns), 5);
     EXPECT_TRUE(readSetting(SettingsKeys::UseDarkDesign));
-    EXPECT_FALSE(QFile::exists(toolsUnit().SettingsFileName));
+    EXPECT_FALSE(QFile::exists(SettingsFileName()));
 
     ASSERT_TRUE(WriteSettingBool("Optionen", "StopAfterExec", true));
     ASSERT_TRUE(WriteSettingInteger("Optionen", "UsedProjectColumns", 3));
-    EXPECT_TRUE(QFile::exists(toolsUnit().SettingsFileName));
+    EXPECT_TRUE(QFile::exists(SettingsFileName()));
     EXPECT_TRUE(readSetting(SettingsKeys::StopAfterExec));
     EXPECT_EQ(readSetting(SettingsKeys::UsedProjectColumns), 3);
     EXPECT_EQ(ReadSettingString("Optionen", "StopAfterExec", ""), "1");

@@ -1,7 +1,8 @@
-#include "app/DataUnit.h"
+#include "settings/DataUnit.h"
 
-#include "app/ProgramValues.h"
-#include "app/SettingsKeys.h"
+#include "settings/ProgramValues.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "shared/PathTools.h"
@@ -11,20 +12,19 @@
 
 void startDataUnit()
 {
-    ToolsUnitValues &tools = toolsUnit();
+    const ToolsUnitValues &tools = toolsUnit();
     ProgramValues &values = program();
     const QString programName = ExtractFileName(Platform::current().folders().programFile());
 
     if (tools.DriveKind == QLatin1String("Mobile")) {
         values.DataPath = GetProgramFolder();
         // The file that switched the portable mode on, whatever the case of its extension.
-        tools.SettingsFileName =
-            resolvePathIgnoringCase(GetProgramFolder() + ChangeFileExt(programName, QStringLiteral(".ini")));
+        setSettingsFileName(resolvePathIgnoringCase(GetProgramFolder() + ChangeFileExt(programName, QStringLiteral(".ini"))));
     } else {
         const QString base = AddBackslash(tools.AppDataFolder) + QStringLiteral("orvane") + PathDelim +
                              QStringLiteral("QuarnPlugIn");
         values.DataPath = base;
-        tools.SettingsFileName = base + PathDelim + ChangeFileExt(programName, QStringLiteral(".INI"));
+        setSettingsFileName(base + PathDelim + ChangeFileExt(programName, QStringLiteral(".INI")));
         QDir().mkpath(base);
     }
 
@@ -37,5 +37,5 @@ void startDataUnit()
         QDir().mkpath(moved);
     }
 
-    values.CurrentIDE = QStringLiteral("Delphi 12 Athens");
+    values.CurrentIDE = CurrentIdeName;
 }

@@ -1,10 +1,10 @@
-#include "shared/SettingsLists.h"
+#include "settings/SettingsLists.h"
 
 #include "platform/IniFile.h"
 #include "platform/fakes/FakePlatform.h"
-#include "shared/ToolsUnit.h"
 
-#include "Printing.h"
+#include "tests/Printing.h"
+#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +17,17 @@ class SettingsLists : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
-    QString previous = toolsUnit().SettingsFileName;
+    QString previous = SettingsFileName();
 
-    void SetUp() override { toolsUnit().SettingsFileName = dir.filePath(QStringLiteral("quarn-manager.INI")); }
-    void TearDown() override { toolsUnit().SettingsFileName = previous; }
+    void SetUp() override { setSettingsFileName(dir.filePath(QStringLiteral("quarn-manager.INI"))); }
+    void TearDown() override { setSettingsFileName(previous); }
 };
 
 } // namespace
 
 TEST_F(SettingsLists, SaveKeepsTheFirst26LinesAndReplacesTheSection)
 {
-    IniFile(toolsUnit().SettingsFileName)
+    IniFile(SettingsFileName())
         .writeString(QStringLiteral("SearchList"), QStringLiteral("Stale"), QStringLiteral("x"));
     QStringList lines;
     for (int n = 1; n <= 40; ++n)
@@ -35,7 +35,7 @@ TEST_F(SettingsLists, SaveKeepsTheFirst26LinesAndReplacesTheSection)
 
     ASSERT_TRUE(SaveListToSettings(lines, QStringLiteral("SearchList")));
 
-    const IniFile settings(toolsUnit().SettingsFileName);
+    const IniFile settings(SettingsFileName());
     QStringList expectedKeys;
     for (int n = 1; n <= 26; ++n)
         expectedKeys << QStringLiteral("Item%1").arg(n);
@@ -58,23 +58,4 @@ TEST_F(SettingsLists, LoadStopsAtTheFirstEmptyLine)
 
     LoadListFromSettings(loaded, QStringLiteral("NoSuchSection"));
     EXPECT_TRUE(loaded.isEmpty());
-}
-
-TEST(ReadRegString, ReadsAValueOfAnExistingKeyOnly)
-{
-    QTemporaryDir dir;
-    FakePlatform fake(dir.path());
-    const QString key = QStringLiteral("Software\\Embarcadero\\BDS\\23.0\\Globals");
-    fake.registry().setString(RegistryRoot::CurrentUser, key, QStringLiteral("DefaultProjectsDirectory"),
-                              QStringLiteral("C:\\Users\\me\\Projects"));
-
-    QString value = QStringLiteral("unchanged");
-    EXPECT_FALSE(ReadRegString(QStringLiteral("Software\\Nowhere"), QStringLiteral("x"), value));
-    EXPECT_EQ(value, QStringLiteral("unchanged"));
-    EXPECT_FALSE(ReadRegString(key, QStringLiteral("DefaultProjectsDirectory"), value, RegistryRoot::LocalMachine));
-
-    EXPECT_TRUE(ReadRegString(key, QStringLiteral("DefaultProjectsDirectory"), value));
-    EXPECT_EQ(value, QStringLiteral("C:\\Users\\me\\Projects"));
-    EXPECT_TRUE(ReadRegString(key, QStringLiteral("Missing"), value));
-    EXPECT_EQ(value, QString());
 }

@@ -1,4 +1,4 @@
-#include "app/ProgramValues.h"
+#include "settings/ProgramValues.h"
 
 ProgramValues &program()
 {

@@ -1,6 +1,6 @@
-#include "app/SettingsKeys.h"
+#include "settings/SettingsKeys.h"
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 bool readSetting(const BoolSetting &s)
 {

@@ -4,7 +4,7 @@
 
 class IniFile;
 
-// Reads and writes of the settings file (toolsUnit().SettingsFileName). Each call opens the file,
+// Reads and writes of the settings file (SettingsFileName()). Each call opens the file,
 // does its one read or write and closes it again, so a write is on disk when the call returns.
 QString ReadSettingString(const QString &section, const QString &key, const QString &defaultValue);
 int ReadSettingInteger(const QString &section, const QString &key, int defaultValue);

@@ -1,6 +1,6 @@
 #pragma once
 
 // Settles the data folder and the settings file (program().DataPath,
-// toolsUnit().SettingsFileName) after the tools unit has started and before any window exists,
+// SettingsFileName()) after the tools unit has started and before any window exists,
 // and sets the IDE the catalogue is kept for.
 void startDataUnit();

@@ -1,13 +1,13 @@
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
 #include "platform/IniFile.h"
-#include "shared/ToolsUnit.h"
+#include "settings/SettingsFile.h"
 
 namespace {
 
 IniFile settingsFile()
 {
-    return IniFile(toolsUnit().SettingsFileName);
+    return IniFile(SettingsFileName());
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 
 // Values that every part of the program reads: the mode, the language, the IDE the catalogue is
 // kept for and the data folder. Settled once at start-up; see DataUnit.h and StartUp.h.
-// The settings file's path and the help file live with the tools unit (shared/ToolsUnit.h).
+// The settings file's path lives in SettingsFile.h, the help file with the tools unit.
+
+// The IDE this catalogue is kept for when no add-in names its own.
+inline const QString CurrentIdeName = QStringLiteral("Delphi 12 Athens");
+
 struct ProgramValues {
     bool SlaveMode = false;
     QString CallerIDE;
-    QString CurrentIDE = QStringLiteral("Delphi 12 Athens");
+    QString CurrentIDE = CurrentIdeName;
     qint32 CallerWindow = 0;
     QString UILanguage = QStringLiteral("DE");
     bool EnglishIDE = false;

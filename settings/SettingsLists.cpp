@@ -1,10 +1,7 @@
-#include "shared/SettingsLists.h"
+#include "settings/SettingsLists.h"
 
 #include "platform/IniFile.h"
-#include "platform/Platform.h"
-#include "shared/ToolsUnit.h"
-
-#include <QSysInfo>
+#include "settings/SettingsFile.h"
 
 namespace
 {
@@ -20,7 +17,7 @@ QString itemKey(int n)
 
 bool SaveListToSettings(const QStringList &list, const QString &section)
 {
-    IniFile settings(toolsUnit().SettingsFileName, IniFile::WriteMode::Deferred);
+    IniFile settings(SettingsFileName(), IniFile::WriteMode::Deferred);
     settings.eraseSection(section);
     const int count = int(qMin<qsizetype>(list.size(), MaxListItems));
     for (int n = 1; n <= count; ++n)
@@ -31,25 +28,11 @@ bool SaveListToSettings(const QStringList &list, const QString &section)
 void LoadListFromSettings(QStringList &list, const QString &section)
 {
     list.clear();
-    const IniFile settings(toolsUnit().SettingsFileName);
+    const IniFile settings(SettingsFileName());
     for (int n = 1;; ++n) {
         const QString value = settings.readString(section, itemKey(n), QString());
         if (value.isEmpty())
             return;
         list << value;
     }
-}
-
-bool ReadRegString(const QString &key, const QString &valueName, QString &value, RegistryRoot root)
-{
-    const Registry &registry = Platform::current().registry();
-    if (!registry.keyExists(root, key))
-        return false;
-    value = registry.readString(root, key, valueName).value_or(QString());
-    return true;
-}
-
-QString GetComputerNameText()
-{
-    return QSysInfo::machineHostName();
 }

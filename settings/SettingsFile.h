@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Where the settings file lies. startDataUnit() decides it once at start: beside the program in a
+// portable installation, else in the application data folder; every setting reads it from here.
+const QString &SettingsFileName();
+void setSettingsFileName(const QString &fileName); // start-up, and tests that use their own file
