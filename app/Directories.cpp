@@ -1,39 +1,32 @@
 #include "app/Directories.h"
 
-#include "settings/ProgramValues.h"
 #include "platform/Platform.h"
-#include "shared/PathTools.h"
-#include "shared/ToolsUnit.h"
+#include "settings/ProgramValues.h"
 #include "settings/SettingsFile.h"
+#include "shared/PathTools.h"
 
-QList<QPair<QString, QString>> DirectoryRows(bool english)
+#include <QCoreApplication>
+
+QList<QPair<QString, QString>> DirectoryRows()
 {
     const SystemFolders &folders = Platform::current().folders();
     const QString standard = AddBackslash(folders.programFiles()) + QStringLiteral("orvane/QuarnE");
     const QString current = AddBackslash(ExtractFilePath(folders.programFile()));
     const QString catalogue = AddBackslash(program().DataPath) + program().CatalogueFileName;
-    if (english)
-        return {{QStringLiteral("Program path standard"), standard},
-                {QStringLiteral("Program path current"), current},
-                {QStringLiteral("Program data path"), program().DataPath},
-                {QStringLiteral("Program ini-file"), SettingsFileName()},
-                {QStringLiteral("Project-data-file"), catalogue}};
-    return {{QStringLiteral("Programmverzeichnis standard"), standard},
-            {QStringLiteral("Programmverzeichnis aktuell"), current},
-            {QStringLiteral("Programmdatenverzeichnis"), program().DataPath},
-            {QStringLiteral("Programm-Ini-Datei"), SettingsFileName()},
-            {QStringLiteral("Projekt-Daten-Datei"), catalogue}};
+    return {{QCoreApplication::translate("Directories", "Programmverzeichnis standard"), standard},
+            {QCoreApplication::translate("Directories", "Programmverzeichnis aktuell"), current},
+            {QCoreApplication::translate("Directories", "Programmdatenverzeichnis"), program().DataPath},
+            {QCoreApplication::translate("Directories", "Programm-Ini-Datei"), SettingsFileName()},
+            {QCoreApplication::translate("Directories", "Projekt-Daten-Datei"), catalogue}};
 }
 
-QString DirectoriesCaption(bool english)
+QString DirectoriesCaption()
 {
-    return english ? QStringLiteral("Information about used directories...")
-                   : QStringLiteral("Information über Verzeichnispfade...");
+    return QCoreApplication::translate("Directories", "Information über Verzeichnispfade...");
 }
 
-QString DirectoriesHint(bool english)
+QString DirectoriesHint()
 {
-    return english ? QStringLiteral("Right click on an entry on the ride column for more info.")
-                   : QStringLiteral("Klicken Sie rechts auf einen Eintrag mit der rechten Maustaste, um das "
-                                    "Verzeichnis anzuzeigen.");
+    return QCoreApplication::translate("Directories", "Klicken Sie rechts auf einen Eintrag mit der rechten "
+                                                      "Maustaste, um das Verzeichnis anzuzeigen.");
 }

@@ -5,6 +5,6 @@
 #include <QString>
 
 // The rows of the directories dialog: where the program lies and keeps its files.
-QList<QPair<QString, QString>> DirectoryRows(bool english);
-QString DirectoriesCaption(bool english);
-QString DirectoriesHint(bool english);
+QList<QPair<QString, QString>> DirectoryRows();
+QString DirectoriesCaption();
+QString DirectoriesHint();

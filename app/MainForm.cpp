@@ -100,7 +100,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
         break;
     }
     fLockClientWindowUpdateCount = 0;
-    SetLanguage();
 
     if (slave)
         move(-10000, 0);
@@ -108,6 +107,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
         CentreWindow(this);
 
     createCatalogueView();
+    bindCommandButtons();
     connectCommands();
 }
 
@@ -123,43 +123,43 @@ TMainForm::~TMainForm()
 
 void TMainForm::buildMenus()
 {
-    Datei1 = menuBar()->addMenu(QStringLiteral("&Datei"));
+    Datei1 = menuBar()->addMenu(tr("&Datei"));
     Datei1->setObjectName(QStringLiteral("Datei1"));
-    openProjectAndSelectIDE1 = menuAction(Datei1, "openProjectAndSelectIDE1", QStringLiteral("Öffne Projekt (mit Auswahl IDE)"));
+    openProjectAndSelectIDE1 = menuAction(Datei1, "openProjectAndSelectIDE1", tr("Öffne Projekt (mit Auswahl IDE)"));
     openCurrentDelphiProject =
-        menuAction(Datei1, "openCurrentDelphiProject", QStringLiteral("Öffne In Delphi geladenes Projekt in Editor"));
+        menuAction(Datei1, "openCurrentDelphiProject", tr("Öffne In Delphi geladenes Projekt in Editor"));
     Datei1->addSeparator();
-    Beenden1 = menuAction(Datei1, "Beenden1", QStringLiteral("Beenden"));
+    Beenden1 = menuAction(Datei1, "Beenden1", tr("Beenden"));
 
-    Ansicht1 = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    Ansicht1 = menuBar()->addMenu(tr("&Ansicht"));
     Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
-    Projekte1 = menuAction(Ansicht1, "Projekte1", QStringLiteral("&Projekte"));
+    Projekte1 = menuAction(Ansicht1, "Projekte1", tr("&Projekte"));
     IDEManager1 = menuAction(Ansicht1, "IDEManager1", QStringLiteral("IDE-Manager"));
 
-    Aktionen1 = menuBar()->addMenu(QStringLiteral("A&ktionen"));
+    Aktionen1 = menuBar()->addMenu(tr("A&ktionen"));
     Aktionen1->setObjectName(QStringLiteral("Aktionen1"));
-    Find1 = menuAction(Aktionen1, "Find1", QStringLiteral("Suchen in Projekten..."));
+    Find1 = menuAction(Aktionen1, "Find1", tr("Suchen in Projekten..."));
     Find1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    StarteProgramm1 = menuAction(Aktionen1, "StarteProgramm1", QStringLiteral("Starte Programm"));
+    StarteProgramm1 = menuAction(Aktionen1, "StarteProgramm1", tr("Starte Programm"));
 
     Extras1 = menuBar()->addMenu(QStringLiteral("E&xtras"));
     Extras1->setObjectName(QStringLiteral("Extras1"));
-    Optionen1 = menuAction(Extras1, "Optionen1", QStringLiteral("Optionen"));
+    Optionen1 = menuAction(Extras1, "Optionen1", tr("Optionen"));
 
-    HelpMenu = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    HelpMenu = menuBar()->addMenu(tr("&Hilfe"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    HelpAboutItem = menuAction(HelpMenu, "HelpAboutItem", QStringLiteral("I&nfo..."));
+    HelpAboutItem = menuAction(HelpMenu, "HelpAboutItem", tr("I&nfo..."));
     InfoUeberVerzeichnispfade1 =
-        menuAction(HelpMenu, "InfoUeberVerzeichnispfade1", QStringLiteral("Info über Verzeichnispfade..."));
+        menuAction(HelpMenu, "InfoUeberVerzeichnispfade1", tr("Info über Verzeichnispfade..."));
 
     PopWP = new QMenu(this);
     PopWP->setObjectName(QStringLiteral("PopWP"));
-    Optionen2 = menuAction(PopWP, "Optionen2", QStringLiteral("Optionen"));
+    Optionen2 = menuAction(PopWP, "Optionen2", tr("Optionen"));
     Projektevonwuppdiimportieren1 =
-        menuAction(PopWP, "Projektevonwuppdiimportieren1", QStringLiteral("Projekte von wuppdi importieren..."));
+        menuAction(PopWP, "Projektevonwuppdiimportieren1", tr("Projekte von wuppdi importieren..."));
     About1 = menuAction(PopWP, "About1", QStringLiteral("About..."));
     InformationberVerzeichnisse1 =
-        menuAction(PopWP, "InformationberVerzeichnisse1", QStringLiteral("Information über Verzeichnisse..."));
+        menuAction(PopWP, "InformationberVerzeichnisse1", tr("Information über Verzeichnisse..."));
 }
 
 void TMainForm::buildToolbars()
@@ -169,8 +169,8 @@ void TMainForm::buildToolbars()
     pnShort->setObjectName(QStringLiteral("pnShort"));
     auto *shortRow = new QHBoxLayout(pnShort);
     shortRow->setContentsMargins(4, 2, 4, 6);
-    bnOwnFav = toolButton(pnShort, "bnOwnFav", QStringLiteral("Eigene Projekte"), ProgramPicture::MainHeading);
-    bnHistory = toolButton(pnShort, "bnHistory", QStringLiteral("Demos && mehr"), ProgramPicture::SubHeading);
+    bnOwnFav = toolButton(pnShort, "bnOwnFav", tr("Eigene Projekte"), ProgramPicture::MainHeading);
+    bnHistory = toolButton(pnShort, "bnHistory", tr("Demos && mehr"), ProgramPicture::SubHeading);
     bnWarning = toolButton(pnShort, "bnWarning", QString(), ProgramPicture::WarningOrange);
     bnWarning->hide();
     bnMenu = toolButton(pnShort, "bnMenu", QString(), ProgramPicture::SettingsMenu, QStringLiteral("Einstelungen, Info"));
@@ -192,12 +192,16 @@ void TMainForm::buildToolbars()
     CardToolbarProj->setObjectName(QStringLiteral("CardToolbarProj"));
     auto *projRow = new QHBoxLayout(CardToolbarProj);
     projRow->setContentsMargins(4, 2, 4, 2);
-    bnOpenInIDE = toolButton(CardToolbarProj, "bnOpenInIDE", QStringLiteral("Öffne in IDE"), ProgramPicture::OpenInDelphi,
-                             QStringLiteral("Projekt in IDE öffnen"));
-    bnOpenInEditor = toolButton(CardToolbarProj, "bnOpenInEditor", QStringLiteral("Öffne in Editor"),
-                                ProgramPicture::OpenInEditor, QStringLiteral("Projekt in Editor öffnen <Strg+E<"));
-    bnSearchInProjects = toolButton(CardToolbarProj, "bnSearchInProjects", QStringLiteral("Suchen"), ProgramPicture::Search,
-                                    QStringLiteral("In Projekten suchen <Ssstrg+F>"));
+    bnOpenInIDE = toolButton(CardToolbarProj, "bnOpenInIDE", tr("Öffne in IDE"), ProgramPicture::OpenInDelphi,
+                             tr("Projekt in IDE öffnen"));
+    // Its command is the catalogue view's "open in editor" (see bindCommandButtons).
+    bnOpenInEditor = toolButton(CardToolbarProj, "bnOpenInEditor", QString(), ProgramPicture::OpenInEditor);
+    bnSearchInProjects = toolButton(CardToolbarProj, "bnSearchInProjects", QString(), ProgramPicture::Search);
+    Find1->setIcon(programIcon(ProgramPicture::Search));
+    Find1->setIconVisibleInMenu(false);
+    Find1->setIconText(tr("Suchen"));
+    Find1->setToolTip(tr("In Projekten suchen <Ssstrg+F>"));
+    bnSearchInProjects->setDefaultAction(Find1);
     // The command panel stays centred in the toolbar.
     projRow->addStretch(1);
     projRow->addWidget(bnOpenInIDE);
@@ -214,20 +218,16 @@ void TMainForm::buildToolbars()
     pnEdit->setObjectName(QStringLiteral("pnEdit"));
     auto *editRow = new QHBoxLayout(pnEdit);
     editRow->setContentsMargins(4, 2, 4, 2);
-    bnEditMain = toolButton(pnEdit, "bnEditMain", QStringLiteral("Haupteintrag"), ProgramPicture::MainHeading,
-                            QStringLiteral("Neuen Hauptgliederungseintrag hinzufügen"));
-    bnEditSub = toolButton(pnEdit, "bnEditSub", QStringLiteral("Untergliederung"), ProgramPicture::SubHeading,
-                           QStringLiteral("Neuen Untergliederungseintrag hinzufügen"));
-    bnAddEntry = toolButton(pnEdit, "bnAddEntry", QStringLiteral("Eintrag"), ProgramPicture::Entry,
-                            QStringLiteral("Projekt oder Datei-Eintrag hinzufügen <F4>"));
-    bnFromClipboard = toolButton(pnEdit, "bnFromClipboard", QStringLiteral("Zwischenablage"), ProgramPicture::FromClipboard,
-                                 QStringLiteral("Projekte aus Zwischenablage (Dateiliste) hinzufügen <F4>"));
-    bnAddSubEntry = toolButton(pnEdit, "bnAddSubEntry", QStringLiteral("Untereintrag"), ProgramPicture::SubEntry,
-                               QStringLiteral("Neuen Unter-Programm-Eintrag hinzufügen"));
-    bnEditEntry = toolButton(pnEdit, "bnEditEntry", QStringLiteral("Bearbeiten"), ProgramPicture::EditEntry,
-                             QStringLiteral("Eintrag bearbeiten <F2>"));
-    bnDeleteEntry = toolButton(pnEdit, "bnDeleteEntry", QStringLiteral("Entfernen"), ProgramPicture::RemoveEntry,
-                               QStringLiteral("Ausgewählten Eintrag entfernen"));
+    // The editing buttons show the catalogue view's commands (see bindCommandButtons).
+    bnEditMain = toolButton(pnEdit, "bnEditMain", QString(), ProgramPicture::MainHeading);
+    bnEditSub = toolButton(pnEdit, "bnEditSub", QString(), ProgramPicture::SubHeading);
+    bnAddEntry = toolButton(pnEdit, "bnAddEntry", QString(), ProgramPicture::Entry);
+    bnFromClipboard = toolButton(pnEdit, "bnFromClipboard", tr("Zwischenablage"), ProgramPicture::FromClipboard,
+                                 tr("Projekte aus Zwischenablage (Dateiliste) hinzufügen <F4>"));
+    bnAddSubEntry = toolButton(pnEdit, "bnAddSubEntry", tr("Untereintrag"), ProgramPicture::SubEntry,
+                               tr("Neuen Unter-Programm-Eintrag hinzufügen"));
+    bnEditEntry = toolButton(pnEdit, "bnEditEntry", QString(), ProgramPicture::EditEntry);
+    bnDeleteEntry = toolButton(pnEdit, "bnDeleteEntry", QString(), ProgramPicture::RemoveEntry);
     for (QToolButton *button :
          {bnEditMain, bnEditSub, bnAddEntry, bnFromClipboard, bnAddSubEntry, bnEditEntry, bnDeleteEntry})
         editRow->addWidget(button);
@@ -237,7 +237,7 @@ void TMainForm::buildToolbars()
     pnSection->setObjectName(QStringLiteral("pnSection"));
     auto *sectionColumn = new QVBoxLayout(pnSection);
     sectionColumn->setContentsMargins(2, 2, 2, 2);
-    bnShowProjects = toolButton(pnSection, "bnShowProjects", QStringLiteral("Projekte"), ProgramPicture::MainHeading);
+    bnShowProjects = toolButton(pnSection, "bnShowProjects", tr("Projekte"), ProgramPicture::MainHeading);
     bnShowProjects->setCheckable(true);
     bnShowProjects->setChecked(true);
     bnShowProjects->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -298,6 +298,16 @@ void TMainForm::createCatalogueView()
     connect(Child_Manager, &TChild_Manager::detailsSplitterMoved, this, &TMainForm::layoutLists);
 }
 
+void TMainForm::bindCommandButtons()
+{
+    bnEditMain->setDefaultAction(Child_Manager->pmi_AddMainEntry);
+    bnEditSub->setDefaultAction(Child_Manager->pmi_AddSubEntry);
+    bnAddEntry->setDefaultAction(Child_Manager->pmi_AddEntry);
+    bnEditEntry->setDefaultAction(Child_Manager->Eintragbearbeiten1);
+    bnDeleteEntry->setDefaultAction(Child_Manager->Eintragentfernen1);
+    bnOpenInEditor->setDefaultAction(Child_Manager->popOpenInQuarnEditor);
+}
+
 void TMainForm::connectCommands()
 {
     connect(bnShowProjects, &QToolButton::clicked, this, &TMainForm::showCatalogueView);
@@ -307,13 +317,8 @@ void TMainForm::connectCommands()
     connect(IDEManager1, &QAction::triggered, this, [this] { showIdeManager(true); });
     connect(Button1, &QToolButton::clicked, this, [this] { showIdeManager(false); });
 
-    connect(bnEditMain, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddMainEntryClick);
-    connect(bnEditSub, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddSubEntryClick);
-    // Both "Eintrag" and "Untereintrag" add a plain entry.
-    connect(bnAddEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddEntryClick);
+    // "Untereintrag", like "Eintrag", adds a plain entry.
     connect(bnAddSubEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddEntryClick);
-    connect(bnEditEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::Eintragbearbeiten1Click);
-    connect(bnDeleteEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::Eintragentfernen1Click);
 
     connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::showAbout);
     connect(About1, &QAction::triggered, this, &TMainForm::showAbout);
@@ -328,54 +333,8 @@ void TMainForm::connectCommands()
     for (QAction *later : {openProjectAndSelectIDE1, openCurrentDelphiProject, Find1, StarteProgramm1, Optionen1,
                            Optionen2, Projektevonwuppdiimportieren1})
         later->setEnabled(false);
-    for (QToolButton *later : {bnOpenInIDE, bnOpenInEditor, bnSearchInProjects, bnFromClipboard, bnWarning})
+    for (QToolButton *later : {bnOpenInIDE, bnFromClipboard, bnWarning})
         later->setEnabled(false);
-}
-
-void TMainForm::SetLanguage()
-{
-    if (!program().english())
-        return;
-    inputUnit().InputLanguage = QStringLiteral("EN");
-    bnOwnFav->setText(QStringLiteral("Own Projects"));
-    bnHistory->setText(QStringLiteral("Demos && more"));
-    bnSearchInProjects->setText(QStringLiteral("Search"));
-    bnSearchInProjects->setToolTip(QStringLiteral("Search in projects"));
-    Optionen1->setText(QStringLiteral("Settings"));
-    Optionen2->setText(QStringLiteral("Settings"));
-    Projektevonwuppdiimportieren1->setText(QStringLiteral("Import projects from wuppdi..."));
-    HelpAboutItem->setText(QStringLiteral("About"));
-    bnOpenInIDE->setText(QStringLiteral("Start IDE"));
-    bnOpenInIDE->setToolTip(QStringLiteral("Open projekt in IDE"));
-    bnOpenInEditor->setText(QStringLiteral("Open in Editor"));
-    bnOpenInEditor->setToolTip(QStringLiteral("Open project in Quarn Editor <Strg+E>"));
-    bnEditMain->setText(QStringLiteral("Main Header"));
-    bnEditMain->setToolTip(QStringLiteral("Add a main header"));
-    bnEditSub->setText(QStringLiteral("Sub Header"));
-    bnEditSub->setToolTip(QStringLiteral("Add s sub header"));
-    bnAddEntry->setText(QStringLiteral("Add Entry"));
-    bnAddEntry->setToolTip(QStringLiteral("Add ad project or a Link <F4>"));
-    bnAddSubEntry->setText(QStringLiteral("Add Subentry"));
-    bnAddSubEntry->setToolTip(QStringLiteral("Add a sub entry for the program"));
-    bnEditEntry->setText(QStringLiteral("Edit entry"));
-    bnEditEntry->setToolTip(QStringLiteral("Edit the selected entry <F2>"));
-    bnDeleteEntry->setText(QStringLiteral("Remove"));
-    bnDeleteEntry->setToolTip(QStringLiteral("Remove the selected entry"));
-    bnFromClipboard->setText(QStringLiteral("From Clipboard"));
-    bnFromClipboard->setToolTip(QStringLiteral("Add projects from clipboard (file list) <F4>"));
-    bnShowProjects->setText(QStringLiteral("Projects"));
-    Datei1->setTitle(QStringLiteral("&File"));
-    Ansicht1->setTitle(QStringLiteral("&View"));
-    Aktionen1->setTitle(QStringLiteral("A&ctions"));
-    HelpMenu->setTitle(QStringLiteral("Help"));
-    Projekte1->setText(QStringLiteral("Projects"));
-    Find1->setText(QStringLiteral("Search in projects..."));
-    StarteProgramm1->setText(QStringLiteral("Start compiled EXE"));
-    InfoUeberVerzeichnispfade1->setText(QStringLiteral("Info about used pathes..."));
-    InformationberVerzeichnisse1->setText(QStringLiteral("Info about used pathes..."));
-    openProjectAndSelectIDE1->setText(QStringLiteral("Open project and selecting IDE..."));
-    openCurrentDelphiProject->setText(QStringLiteral("Open current in Delphi edited project..."));
-    Beenden1->setText(QStringLiteral("Exit"));
 }
 
 bool TMainForm::SaveTreeData()
@@ -384,8 +343,7 @@ bool TMainForm::SaveTreeData()
         return true;
     // A catalogue that could not be stored is worth telling: the user's changes would be lost.
     Platform::current().dialogs().showMessage(
-        (program().english() ? QStringLiteral("The catalogue could not be saved to ")
-                             : QStringLiteral("Der Katalog konnte nicht gespeichert werden: ")) +
+        tr("Der Katalog konnte nicht gespeichert werden: ") +
         QDir::toNativeSeparators(CatalogueFilePath(program().DataPath, program().CatalogueFileName)));
     return false;
 }
@@ -490,20 +448,18 @@ void TMainForm::showWarning(int picture)
 
 void TMainForm::showDirectories()
 {
-    const bool english = program().english();
     Tf_MoreInfo dialog(this);
-    dialog.setWindowTitle(DirectoriesCaption(english));
-    dialog.lbHint->setText(DirectoriesHint(english));
-    if (english)
-        dialog.Verzeichnisanzeigen1->setText(QStringLiteral("Show Dir in Explorer"));
-    for (const auto &[key, value] : DirectoryRows(english))
+    dialog.setWindowTitle(DirectoriesCaption());
+    dialog.lbHint->setText(DirectoriesHint());
+    dialog.Verzeichnisanzeigen1->setText(tr("Verzeichnis anzeigen"));
+    for (const auto &[key, value] : DirectoryRows())
         dialog.addRow(key, QDir::toNativeSeparators(value));
     dialog.exec();
 }
 
 void TMainForm::showAbout()
 {
-    Tf_About dialog(program().CurrentIDE, CurrentIdeName, program().english(), this);
+    Tf_About dialog(program().CurrentIDE, CurrentIdeName, this);
     dialog.exec();
 }
 

@@ -94,8 +94,9 @@ private:
     void buildMenus();
     void buildToolbars();
     void buildCards();
+    // The toolbar buttons that show a command of the catalogue view or a menu command.
+    void bindCommandButtons();
     void connectCommands();
-    void SetLanguage();
     void createCatalogueView();
     void moveIndicatorUnder(QToolButton *button);
     void showWarning(int picture);

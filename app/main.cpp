@@ -1,5 +1,6 @@
 #include "app/DarkStyle.h"
 #include "settings/DataUnit.h"
+#include "settings/Language.h"
 #include "app/MainForm.h"
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     toolsUnit().HelpFileName = helpFileNameFor(ReadSettingString("Optionen", "Language", QString()));
 
     settleMainWindowValues(commandLine);
+    applyUiLanguage(program().UILanguage); // before any window takes its texts
     ColorModule(); // the colour module reads the screen's DPI once, before any window exists
     TMainForm mainForm;
     mainForm.show();

@@ -2,6 +2,8 @@
 
 #include "catalogue/NodePath.h"
 
+#include <QCoreApplication>
+
 namespace
 {
 
@@ -33,41 +35,34 @@ CatalogueNode *NewEntryParent(CatalogueNode *selected, bool subEntry)
     return HeadingAtOrBefore(selected);
 }
 
-QString AddEntryDialogTitle(CatalogueNode *selected, bool subEntry, bool english)
+QString AddEntryDialogTitle(CatalogueNode *selected, bool subEntry)
 {
-    const QString prefix = subEntry ? QStringLiteral("Sub-") : QString();
     const CatalogueNode *target = subEntry ? selected : HeadingAtOrBefore(selected);
+    // Without a target heading the title is German in both languages.
     if (!target)
-        return prefix + QStringLiteral("Projekt zur Liste hinzufügen");
+        return subEntry ? QStringLiteral("Sub-Projekt zur Liste hinzufügen") : QStringLiteral("Projekt zur Liste hinzufügen");
     const QString path = NodePath(target);
-    if (english)
-        return QStringLiteral("Add ") + prefix.toLower() + QStringLiteral("project to: [ ") + path +
-               QStringLiteral(" ]");
-    return prefix + QStringLiteral("Projekt hinzufügen zu: [ ") + path + QStringLiteral(" ]");
+    if (subEntry)
+        return QCoreApplication::translate("CatalogueEditing", "Sub-Projekt hinzufügen zu: [ %1 ]").arg(path);
+    return QCoreApplication::translate("CatalogueEditing", "Projekt hinzufügen zu: [ %1 ]").arg(path);
 }
 
-QString RemoveEntryCaption(bool english)
+QString RemoveEntryCaption()
 {
-    return english ? QStringLiteral("Remove entry") : QStringLiteral("Eintrag entfernen");
+    return QCoreApplication::translate("CatalogueEditing", "Eintrag entfernen");
 }
 
-QString RemoveEntryQuestion(const QString &nodeText, const QString &listTitle, bool hasChildren, bool english)
+QString RemoveEntryQuestion(const QString &nodeText, const QString &listTitle, bool hasChildren)
 {
     const QString paragraph = QStringLiteral("\r\n\r\n");
-    QString text;
-    if (english) {
-        text = QStringLiteral("Realy remove entry ") + paragraph + QStringLiteral("[ ") + nodeText +
-               QStringLiteral(" ] from list [ ") + listTitle + QStringLiteral(" ]  ?");
-        if (hasChildren)
-            text += paragraph + QStringLiteral("ATTENTION (!) The entry has sub entries, that will be also removed.");
-    } else {
-        text = QStringLiteral("Soll der Eintrag ") + paragraph + QStringLiteral("[ ") + nodeText +
-               QStringLiteral(" ] aus der Liste [ ") + listTitle + QStringLiteral(" ] ") + paragraph +
-               QStringLiteral("wirklich entfernt werden?");
-        if (hasChildren)
-            text += paragraph +
-                    QStringLiteral("ACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden.");
-    }
+    // %1 is a paragraph break, %2 the entry, %3 the list.
+    QString text = QCoreApplication::translate("CatalogueEditing",
+                                               "Soll der Eintrag %1[ %2 ] aus der Liste [ %3 ] %1wirklich entfernt werden?")
+                       .arg(paragraph, nodeText, listTitle);
+    if (hasChildren)
+        text += paragraph +
+                QCoreApplication::translate("CatalogueEditing",
+                                            "ACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden.");
     return text;
 }
 
@@ -128,19 +123,16 @@ std::vector<CatalogueNode *> FilterEntries(const CatalogueTree &tree, const QStr
     return found;
 }
 
-QString OpenInEntryIdeCaption(const QString &frameWork, const QString &devVersion, bool english, int *image)
+QString OpenInEntryIdeCaption(const QString &frameWork, const QString &devVersion, int *image)
 {
     const bool lazarus = frameWork.contains(QLatin1String("LCL"));
     *image = lazarus ? 11 : 10;
-    QString caption;
-    if (lazarus)
-        caption = english ? QStringLiteral("Open in Lazarus-IDE ") : QStringLiteral("Öffne in Lazarus-IDE ");
-    else
-        caption = english ? QStringLiteral("Open in Delphi-IDE ") : QStringLiteral("Öffne in Delphi-IDE ");
+    const QString caption = lazarus ? QCoreApplication::translate("CatalogueEditing", "Öffne in Lazarus-IDE ")
+                                    : QCoreApplication::translate("CatalogueEditing", "Öffne in Delphi-IDE ");
     return caption + QStringLiteral("( ") + devVersion + QStringLiteral(" )");
 }
 
-TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentIDE, bool english)
+TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentIDE)
 {
     TreeMenuState state;
     if (!node)
@@ -164,7 +156,7 @@ TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentI
     state.openInIdeVisible = true;
     const QString frameWork = record ? record->FrameWork : QString();
     const QString devVersion = record ? record->DevVersion : QString();
-    state.openInIdeCaption = OpenInEntryIdeCaption(frameWork, devVersion, english, &state.openInIdeImage);
+    state.openInIdeCaption = OpenInEntryIdeCaption(frameWork, devVersion, &state.openInIdeImage);
     state.openInCurrentIdeVisible = true;
     // German in both languages.
     state.openInCurrentIdeCaption =

@@ -19,11 +19,11 @@ CatalogueNode *NewEntryParent(CatalogueNode *selected, bool subEntry);
 // The entry dialog's title when adding: "Projekt zur Liste hinzufügen" (with the prefix) when there is
 // no target heading, else "Projekt hinzufügen zu: [ <NodePath> ]"; English "Add project to: [ ... ]".
 // For a sub entry the target is the selected node and the prefix "Sub-" ("Add sub-project to: ...").
-QString AddEntryDialogTitle(CatalogueNode *selected, bool subEntry, bool english);
+QString AddEntryDialogTitle(CatalogueNode *selected, bool subEntry);
 
 // The question before removing a node, and its caption.
-QString RemoveEntryCaption(bool english);
-QString RemoveEntryQuestion(const QString &nodeText, const QString &listTitle, bool hasChildren, bool english);
+QString RemoveEntryCaption();
+QString RemoveEntryQuestion(const QString &nodeText, const QString &listTitle, bool hasChildren);
 
 // Drag and drop within one list.
 enum class DropPlace { None, Before, LastChild };
@@ -56,6 +56,6 @@ struct TreeMenuState {
 };
 // The command that opens an entry in its own IDE: "Öffne in Lazarus-IDE ( <DevVersion> )" with menu
 // image 11 when the framework contains "LCL", else "Öffne in Delphi-IDE ( <DevVersion> )" with image 10.
-QString OpenInEntryIdeCaption(const QString &frameWork, const QString &devVersion, bool english, int *image);
+QString OpenInEntryIdeCaption(const QString &frameWork, const QString &devVersion, int *image);
 
-TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentIDE, bool english);
+TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentIDE);

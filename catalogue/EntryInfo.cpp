@@ -1,5 +1,6 @@
 #include "catalogue/EntryInfo.h"
 
+#include "settings/Language.h"
 #include "settings/SettingsKeys.h"
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueTree.h"
@@ -12,6 +13,7 @@
 #include "shared/TextFields.h"
 #include "shared/TextTrim.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -92,31 +94,21 @@ int delphiNameIndex(const QStringList &names, const QString &name)
 
 } // namespace
 
-QString ProjectNameLabel(bool english)
+QString FactLabel(FactLabelKind kind)
 {
-    return english ? QStringLiteral("Project name: ") : QStringLiteral("Projekt-Name: ");
+    return QCoreApplication::translate(FactLabelContext, FactLabelSources[int(kind)]);
 }
 
-QString DevelopedWithLabel(bool english)
-{
-    return english ? QStringLiteral("Developed with: ") : QStringLiteral("Entwickelt mit: ");
-}
-
-QString ProjectFileLabel(bool english)
-{
-    return english ? QStringLiteral("Project file: ") : QStringLiteral("Projektdatei: ");
-}
-
-QString EntryDateText(const QString &file, bool english)
+QString EntryDateText(const QString &file, DateStyle style)
 {
     const QDateTime date = GetFileDate(file);
-    if (english)
+    if (style == DateStyle::System)
         return FormatDateTime(SystemFormat().ShortDateFormat, date, SystemFormat());
     return FormatDateTime(QStringLiteral("dd.mm.yyyy"), date, GermanFormat());
 }
 
 EntryInfo DescribeEntry(const CatalogueNode *node, const QString &treeName, const QStringList &delphiIdeNames,
-                        const QString &currentIDE, bool english)
+                        const QString &currentIDE)
 {
     EntryInfo entry;
     if (!node)
@@ -132,20 +124,21 @@ EntryInfo DescribeEntry(const CatalogueNode *node, const QString &treeName, cons
     entry.isEntry = true;
     entry.projectName = node->text();
     entry.devVersion = info->DevVersion;
-    entry.facts = {ProjectNameLabel(english) + Tab + node->text(), DevelopedWithLabel(english) + Tab + info->DevVersion,
+    entry.facts = {FactLabel(FactLabelKind::ProjectName) + Tab + node->text(),
+                   FactLabel(FactLabelKind::DevelopedWith) + Tab + info->DevVersion,
                    QStringLiteral("FrameWork: ") + Tab + info->FrameWork,
-                   ProjectFileLabel(english) + Tab + info->ProjFile};
+                   FactLabel(FactLabelKind::ProjectFile) + Tab + info->ProjFile};
     entry.note = info->note();
 
     entry.lazarus = info->FrameWork.contains(QLatin1String("LCL"));
-    entry.openInIdeCaption = OpenInEntryIdeCaption(info->FrameWork, info->DevVersion, english, &entry.openInIdeImage);
+    entry.openInIdeCaption = OpenInEntryIdeCaption(info->FrameWork, info->DevVersion, &entry.openInIdeImage);
     // Only Delphi entries are compared with the current IDE.
     if (!entry.lazarus)
         entry.warningPicture = versionWarning(info->DevVersion, currentIDE);
 
     if (treeName.contains(QLatin1String("TVProj")) && !isNetworkPath(info->ProjFile)) {
         if (fileExists(info->ProjFile))
-            entry.dateText = EntryDateText(dateFileOf(*info), english);
+            entry.dateText = EntryDateText(dateFileOf(*info), uiDateStyle());
         else
             entry.factsRed = true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Language.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -38,13 +40,17 @@ struct EntryInfo {
 // Works out the view of `node` in the list named `treeName`. `delphiIdeNames` are the names of the
 // Delphi IDE menu's entries; `currentIDE` is the IDE the catalogue is kept for.
 EntryInfo DescribeEntry(const CatalogueNode *node, const QString &treeName, const QStringList &delphiIdeNames,
-                        const QString &currentIDE, bool english);
+                        const QString &currentIDE);
 
-// The labels of the facts and the date format of lbDate, by language.
-QString ProjectNameLabel(bool english);
-QString DevelopedWithLabel(bool english);
-QString ProjectFileLabel(bool english);
-QString EntryDateText(const QString &file, bool english);
+// The labels of the facts, in the program's language ("FrameWork: " is the same in both).
+enum class FactLabelKind { ProjectName, DevelopedWith, ProjectFile };
+inline constexpr const char *FactLabelContext = "EntryInfo";
+inline constexpr const char *FactLabelSources[] = {QT_TRANSLATE_NOOP("EntryInfo", "Projekt-Name: "),
+                                                   QT_TRANSLATE_NOOP("EntryInfo", "Entwickelt mit: "),
+                                                   QT_TRANSLATE_NOOP("EntryInfo", "Projektdatei: ")};
+QString FactLabel(FactLabelKind kind);
+// lbDate's text: the file's date as "dd.mm.yyyy", or in the system's short format.
+QString EntryDateText(const QString &file, DateStyle style);
 
 // The documentation links, started through the shell: the HTML page opened, the help file shown by
 // "Pagewise.exe", the PDF opened. False when the shell could start nothing.

@@ -28,7 +28,6 @@ struct ProgramValues {
     QString LastSelectedProjNodeText;
     QString LastSelectedTV;
 
-    bool english() const { return UILanguage == QLatin1String("EN"); }
 };
 
 ProgramValues &program();

@@ -37,19 +37,23 @@
 namespace
 {
 
-bool english()
+// A command of the catalogue view. The view owns it, so the context menu can show and leave out its
+// commands per node while the toolbar buttons that share them stay.
+QAction *command(QWidget *owner, const char *name, const QString &text, ProgramPicture picture = ProgramPicture::Entry,
+                 bool withPicture = false)
 {
-    return program().english();
+    auto *action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    if (withPicture)
+        action->setIcon(programIcon(picture));
+    return action;
 }
 
-QAction *menuItem(QMenu *menu, const char *name, const QString &text, ProgramPicture picture = ProgramPicture::Entry,
-                  bool withPicture = false)
+// The words a toolbar button shows for a command, and its hint.
+void setToolbarTexts(QAction *action, const QString &buttonText, const QString &hint)
 {
-    QAction *item = menu->addAction(text);
-    item->setObjectName(QLatin1String(name));
-    if (withPicture)
-        item->setIcon(programIcon(picture));
-    return item;
+    action->setIconText(buttonText);
+    action->setToolTip(hint);
 }
 
 } // namespace
@@ -72,7 +76,6 @@ TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(pa
     buildLists();
     buildInfoPages();
     buildMenu();
-    SetLanguage();
 
     // The catalogue view shows the project card and the page "Allgemein" first.
     PageInfos->setCurrentWidget(TabGlobal);
@@ -95,7 +98,7 @@ TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(pa
         auto *pageLayout = new QVBoxLayout(ownProjects);
         pageLayout->setContentsMargins(0, 0, 0, 0);
         pageLayout->addWidget(panels[0]);
-        slavePages->addTab(ownProjects, english() ? QStringLiteral("Own projects") : QStringLiteral("Eigene Projekte"));
+        slavePages->addTab(ownProjects, tr("Eigene Projekte"));
         SplitterDetails->insertWidget(0, slavePages);
         panels[0]->pnProjekte->hide();
         panels[0]->bnFilterAll->setChecked(true);
@@ -146,14 +149,14 @@ void TChild_Manager::buildInfoPages()
     TabDetails->setObjectName(QStringLiteral("TabDetails"));
     TabProjFiles = new QWidget;
     TabProjFiles->setObjectName(QStringLiteral("TabProjFiles"));
-    PageInfos->addTab(TabGlobal, QStringLiteral("Allgemein"));
+    PageInfos->addTab(TabGlobal, tr("Allgemein"));
     PageInfos->addTab(TabDetails, QStringLiteral("Details"));
-    PageInfos->addTab(TabProjFiles, QStringLiteral("Projektdateien"));
+    PageInfos->addTab(TabProjFiles, tr("Projektdateien"));
     SplitterDetails->addWidget(PageInfos);
     SplitterDetails->setStretchFactor(0, 1);
     SplitterDetails->setStretchFactor(1, 0);
     connect(SplitterDetails, &QSplitter::splitterMoved, this, &TChild_Manager::detailsSplitterMoved);
-    connect(infoPage, &EntryInfoPage::editRequested, this, &TChild_Manager::Eintragbearbeiten1Click);
+    connect(infoPage, &EntryInfoPage::editRequested, this, &TChild_Manager::editSelectedNode);
     // Starting the project's program comes with the commands that open projects.
     infoPage->bnRunProg->setEnabled(false);
 }
@@ -162,38 +165,49 @@ void TChild_Manager::buildMenu()
 {
     PopTree = new QMenu(this);
     PopTree->setObjectName(QStringLiteral("PopTree"));
-    pmi_AddMainEntry = menuItem(PopTree, "pmi_AddMainEntry", QStringLiteral("Haupteintrag hinzufügen"),
-                                ProgramPicture::MainHeading, true);
-    pmi_AddSubEntry = menuItem(PopTree, "pmi_AddSubEntry", QStringLiteral("Untergliederung einfügen"),
-                               ProgramPicture::SubHeading, true);
-    pmi_AddEntry = menuItem(PopTree, "pmi_AddEntry", QStringLiteral("Eintrag hinzufügen"), ProgramPicture::Entry, true);
-    pmi_AddSubProgram = menuItem(PopTree, "pmi_AddSubProgram", QStringLiteral("Unter-Programmeintrag einfügen"),
-                                 ProgramPicture::SubEntry, true);
-    PopTree->addSeparator();
-    Eintragbearbeiten1 = menuItem(PopTree, "Eintragbearbeiten1", QStringLiteral("Eintrag bearbeiten"),
-                                  ProgramPicture::EditEntry, true);
-    Eintragentfernen1 = menuItem(PopTree, "Eintragentfernen1", QStringLiteral("Eintrag entfernen"),
-                                 ProgramPicture::RemoveEntry, true);
-    PopTree->addSeparator();
-    pmi_AddEntryFromClipboard = menuItem(PopTree, "pmi_AddEntryFromClipboard",
-                                         QStringLiteral("Eintrag aus Zwischenablage hinzufügen"),
-                                         ProgramPicture::FromClipboard, true);
-    PopTree->addSeparator();
-    popOpenInQuarnEditor = menuItem(PopTree, "popOpenInQuarnEditor", QStringLiteral("Öffne im Quarn Editor"),
-                                    ProgramPicture::OpenInEditor, true);
-    popOpenInSelDelphi = menuItem(PopTree, "popOpenInSelDelphi", QStringLiteral("Öffne in Delphi-IDE"),
-                                  ProgramPicture::OpenInDelphi, true);
-    popOpenInCurrentDelphi = menuItem(PopTree, "popOpenInCurrentDelphi", QStringLiteral("Öffnen in aktueller Delphi IDE"));
-    PopTree->addSeparator();
-    pmi_ShowFolder = menuItem(PopTree, "pmi_ShowFolder", QStringLiteral("Zeige Ordner im Dateimanager an"),
-                              ProgramPicture::ShowFolder, true);
+    pmi_AddMainEntry =
+        command(this, "pmi_AddMainEntry", tr("Haupteintrag hinzufügen"), ProgramPicture::MainHeading, true);
+    setToolbarTexts(pmi_AddMainEntry, tr("Haupteintrag"), tr("Neuen Hauptgliederungseintrag hinzufügen"));
+    pmi_AddSubEntry =
+        command(this, "pmi_AddSubEntry", tr("Untergliederung einfügen"), ProgramPicture::SubHeading, true);
+    setToolbarTexts(pmi_AddSubEntry, tr("Untergliederung"), tr("Neuen Untergliederungseintrag hinzufügen"));
+    pmi_AddEntry = command(this, "pmi_AddEntry", tr("Eintrag hinzufügen"), ProgramPicture::Entry, true);
+    setToolbarTexts(pmi_AddEntry, tr("Eintrag"), tr("Projekt oder Datei-Eintrag hinzufügen <F4>"));
+    pmi_AddSubProgram = command(this, "pmi_AddSubProgram", tr("Unter-Programmeintrag einfügen"),
+                                ProgramPicture::SubEntry, true);
+    Eintragbearbeiten1 =
+        command(this, "Eintragbearbeiten1", tr("Eintrag bearbeiten"), ProgramPicture::EditEntry, true);
+    setToolbarTexts(Eintragbearbeiten1, tr("Bearbeiten"), tr("Eintrag bearbeiten <F2>"));
+    Eintragentfernen1 =
+        command(this, "Eintragentfernen1", tr("Eintrag entfernen"), ProgramPicture::RemoveEntry, true);
+    setToolbarTexts(Eintragentfernen1, tr("Entfernen"), tr("Ausgewählten Eintrag entfernen"));
+    pmi_AddEntryFromClipboard = command(this, "pmi_AddEntryFromClipboard", tr("Eintrag aus Zwischenablage hinzufügen"),
+                                        ProgramPicture::FromClipboard, true);
+    popOpenInQuarnEditor =
+        command(this, "popOpenInQuarnEditor", tr("Öffne im Quarn Editor"), ProgramPicture::OpenInEditor, true);
+    setToolbarTexts(popOpenInQuarnEditor, tr("Öffne in Editor"), tr("Projekt in Editor öffnen <Strg+E<"));
+    popOpenInSelDelphi =
+        command(this, "popOpenInSelDelphi", tr("Öffne in Delphi-IDE"), ProgramPicture::OpenInDelphi, true);
+    // Its caption names the IDE of the entry shown and is the same in both languages.
+    popOpenInCurrentDelphi = command(this, "popOpenInCurrentDelphi", QStringLiteral("Öffnen in aktueller Delphi IDE"));
+    pmi_ShowFolder =
+        command(this, "pmi_ShowFolder", tr("Zeige Ordner im Dateimanager an"), ProgramPicture::ShowFolder, true);
+    // nullptr marks a separator.
+    menuCommands = {pmi_AddMainEntry,     pmi_AddSubEntry,    pmi_AddEntry,           pmi_AddSubProgram,
+                    nullptr,              Eintragbearbeiten1, Eintragentfernen1,      nullptr,
+                    pmi_AddEntryFromClipboard,                nullptr,                popOpenInQuarnEditor,
+                    popOpenInSelDelphi,   popOpenInCurrentDelphi,                     nullptr,
+                    pmi_ShowFolder};
+    showMenuCommands({});
 
     pmi_AddEntry->setShortcut(Qt::Key_F4);
     Eintragbearbeiten1->setShortcut(Qt::Key_F2);
     popOpenInQuarnEditor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     popOpenInSelDelphi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     // The shortcuts work anywhere in the catalogue view, not only while the menu is open.
-    for (QAction *item : PopTree->actions()) {
+    for (QAction *item : menuCommands) {
+        if (!item)
+            continue;
         item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(item);
     }
@@ -202,31 +216,28 @@ void TChild_Manager::buildMenu()
     connect(pmi_AddSubEntry, &QAction::triggered, this, &TChild_Manager::pmi_AddSubEntryClick);
     connect(pmi_AddEntry, &QAction::triggered, this, &TChild_Manager::pmi_AddEntryClick);
     connect(pmi_AddSubProgram, &QAction::triggered, this, &TChild_Manager::pmi_AddSubProgramClick);
-    connect(Eintragbearbeiten1, &QAction::triggered, this, &TChild_Manager::Eintragbearbeiten1Click);
-    connect(Eintragentfernen1, &QAction::triggered, this, &TChild_Manager::Eintragentfernen1Click);
+    connect(Eintragbearbeiten1, &QAction::triggered, this, &TChild_Manager::editSelectedNode);
+    connect(Eintragentfernen1, &QAction::triggered, this, &TChild_Manager::removeSelectedNode);
     connect(pmi_ShowFolder, &QAction::triggered, this, &TChild_Manager::pmi_ShowFolderClick);
     // Opening projects and the clipboard import are not part of this version yet.
     for (QAction *later : {pmi_AddEntryFromClipboard, popOpenInQuarnEditor, popOpenInSelDelphi, popOpenInCurrentDelphi})
         later->setEnabled(false);
 }
 
-void TChild_Manager::SetLanguage()
+void TChild_Manager::showMenuCommands(const QList<QAction *> &left)
 {
-    if (!english())
-        return;
-    pmi_AddMainEntry->setText(QStringLiteral("Add main header"));
-    pmi_AddSubEntry->setText(QStringLiteral("Add sub header"));
-    pmi_AddEntry->setText(QStringLiteral("Add entry"));
-    Eintragbearbeiten1->setText(QStringLiteral("Edit entry"));
-    Eintragentfernen1->setText(QStringLiteral("Remove entry"));
-    pmi_AddSubProgram->setText(QStringLiteral("Add sub entry for program"));
-    pmi_ShowFolder->setText(QStringLiteral("Show folder in file manager"));
-    popOpenInQuarnEditor->setText(QStringLiteral("Open in Quarn Editor (QE)"));
-    popOpenInSelDelphi->setText(QStringLiteral("Open in Delphi IDE"));
-    pmi_AddEntryFromClipboard->setText(QStringLiteral("Add Entry from clipboard"));
-    PageInfos->setTabText(PageInfos->indexOf(TabGlobal), QStringLiteral("General"));
-    PageInfos->setTabText(PageInfos->indexOf(TabProjFiles), QStringLiteral("Projectfiles"));
-    infoPage->setEnglish(true);
+    PopTree->clear();
+    for (QAction *item : menuCommands) {
+        if (!item)
+            PopTree->addSeparator();
+        else if (!left.contains(item))
+            PopTree->addAction(item);
+    }
+}
+
+bool TChild_Manager::inMenu(const QAction *command) const
+{
+    return PopTree->actions().contains(const_cast<QAction *>(command));
 }
 
 void TChild_Manager::connectPanel(ProjectListPanel *panel)
@@ -335,14 +346,8 @@ void TChild_Manager::setColumnLayout(int columnWidth, int visibleLists)
 
 void TChild_Manager::SetDoubleClickHints()
 {
-    const bool editor = program().DoubleClickOpenProjIn != 0;
-    QString hint;
-    if (english())
-        hint = editor ? QStringLiteral("Double-Click open project in QUARN EDITOR")
-                      : QStringLiteral("Double-Click open project in IDE");
-    else
-        hint = editor ? QStringLiteral("Per Doppelklick in QUARN EDITOR öffnen")
-                      : QStringLiteral("Per Doppelklick in IDE öffnen");
+    const QString hint = program().DoubleClickOpenProjIn != 0 ? tr("Per Doppelklick in QUARN EDITOR öffnen")
+                                                              : tr("Per Doppelklick in IDE öffnen");
     for (ProjectListPanel *panel : panels)
         panel->tree->setToolTip(hint);
 }
@@ -425,14 +430,19 @@ void TChild_Manager::setOpenInIdeCommand(const QString &caption, int menuImage)
 
 void TChild_Manager::PopTreePopup()
 {
-    const TreeMenuState state = PrepareTreeMenu(selectedNode(), program().CurrentIDE, english());
+    const TreeMenuState state = PrepareTreeMenu(selectedNode(), program().CurrentIDE);
     if (!selectedNode())
         return;
-    pmi_AddMainEntry->setVisible(state.addMainHeadingVisible);
-    pmi_ShowFolder->setVisible(state.showFolderVisible);
-    popOpenInQuarnEditor->setVisible(state.openInEditorVisible);
-    popOpenInSelDelphi->setVisible(state.openInIdeVisible);
-    popOpenInCurrentDelphi->setVisible(state.openInCurrentIdeVisible);
+    QList<QAction *> left;
+    const std::pair<QAction *, bool> shown[] = {{pmi_AddMainEntry, state.addMainHeadingVisible},
+                                                {pmi_ShowFolder, state.showFolderVisible},
+                                                {popOpenInQuarnEditor, state.openInEditorVisible},
+                                                {popOpenInSelDelphi, state.openInIdeVisible},
+                                                {popOpenInCurrentDelphi, state.openInCurrentIdeVisible}};
+    for (const auto &[item, visible] : shown)
+        if (!visible)
+            left << item;
+    showMenuCommands(left);
     if (state.changeCaptions) {
         setOpenInIdeCommand(state.openInIdeCaption, state.openInIdeImage);
         popOpenInCurrentDelphi->setText(state.openInCurrentIdeCaption);
@@ -479,12 +489,8 @@ void TChild_Manager::pmi_AddMainEntryClick()
     if (!target)
         return;
     QString name;
-    const bool ok = english() ? InputDialog(QStringLiteral("Add main header (List Projects)"),
-                                            QStringLiteral("Please enter a short description for the new main header:"),
-                                            name, false)
-                              : InputDialog(QStringLiteral("Haupteintrag (Liste Projekte) hinzufügen"),
-                                            QStringLiteral("Bitte eine kurze Bezeichnung für den neuen Haupteintrag eingeben:"),
-                                            name, false);
+    const bool ok = InputDialog(tr("Haupteintrag (Liste Projekte) hinzufügen"),
+                                tr("Bitte eine kurze Bezeichnung für den neuen Haupteintrag eingeben:"), name, false);
     if (ok && !name.isEmpty()) {
         CatalogueNode *node = target->addChild(nullptr, name, NodeKind::MainHeading);
         activeTree->selectNode(node);
@@ -533,7 +539,7 @@ void TChild_Manager::addEntry(bool subEntry)
         return;
 
     TF_ProjDlg dialog(ides, this);
-    dialog.setWindowTitle(AddEntryDialogTitle(selected, subEntry, english()));
+    dialog.setWindowTitle(AddEntryDialogTitle(selected, subEntry));
     dialog.cbDevVersion->clear();
     for (int i = 0; i < ides.cbDVersions()->count(); ++i)
         dialog.cbDevVersion->addItem(ides.cbDVersions()->itemText(i));
@@ -551,7 +557,7 @@ void TChild_Manager::addEntry(bool subEntry)
     activeTree->setFocus();
 }
 
-void TChild_Manager::Eintragbearbeiten1Click()
+void TChild_Manager::editSelectedNode()
 {
     CatalogueNode *node = selectedNode();
     if (!activeModel() || !node)
@@ -565,10 +571,7 @@ void TChild_Manager::Eintragbearbeiten1Click()
 void TChild_Manager::editHeading(CatalogueNode *node)
 {
     QString name = node->text();
-    const bool ok = english() ? InputDialog(QStringLiteral("Change structure node"), QStringLiteral("Enter a short name:"),
-                                            name, false)
-                              : InputDialog(QStringLiteral("Gliederungs-Name ändern"),
-                                            QStringLiteral("Bitte eine kurze Bezeichnung eingeben:"), name, false);
+    const bool ok = InputDialog(tr("Gliederungs-Name ändern"), tr("Bitte eine kurze Bezeichnung eingeben:"), name, false);
     if (ok && !name.isEmpty()) {
         node->setText(name);
         activeModel()->nodeChanged(node);
@@ -582,7 +585,7 @@ void TChild_Manager::editEntry(CatalogueNode *node)
     const ProjectEntryValues preset = EntryValuesOf(node);
     dialog.setValues(preset);
     const QString fileName = node->data() ? ExtractFileName(node->data()->ProjFile) : QString();
-    dialog.setWindowTitle((english() ? QStringLiteral("Edit project ") : QStringLiteral("Bearbeite Projekt ")) + fileName);
+    dialog.setWindowTitle(tr("Bearbeite Projekt ") + fileName);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const ProjectEntryValues values = dialog.values();
@@ -616,7 +619,7 @@ void TChild_Manager::afterEdit()
     }
 }
 
-void TChild_Manager::Eintragentfernen1Click()
+void TChild_Manager::removeSelectedNode()
 {
     CatalogueModel *target = activeModel();
     CatalogueNode *node = selectedNode();
@@ -624,7 +627,7 @@ void TChild_Manager::Eintragentfernen1Click()
         return;
     const QString listTitle = panelOf(activeTree)->title();
     if (Platform::current().dialogs().askYesNo(
-            RemoveEntryCaption(english()), RemoveEntryQuestion(node->text(), listTitle, node->hasChildren(), english()))) {
+            RemoveEntryCaption(), RemoveEntryQuestion(node->text(), listTitle, node->hasChildren()))) {
         target->remove(node);
         // The row that took the removed node's place is shown, so no facts of a removed entry stay.
         if (CatalogueNode *next = target->nodeAt(activeTree->currentIndex()); next && !activeTree->selectedNode())
@@ -639,10 +642,8 @@ void TChild_Manager::renameListTitle(int index)
 {
     ProjectListPanel *panel = panels[size_t(index)];
     QString title = panel->title();
-    const bool ok = english() ? InputDialog(QStringLiteral("Rename Header"), QStringLiteral("Enter a new name:"), title,
-                                            false)
-                              : InputDialog(QStringLiteral("Überschrift umbenennen"),
-                                            QStringLiteral("Bitte geben Sie einen anderen Namen an:"), title, false);
+    const bool ok =
+        InputDialog(tr("Überschrift umbenennen"), tr("Bitte geben Sie einen anderen Namen an:"), title, false);
     if (ok)
         panel->setTitle(title);
 }

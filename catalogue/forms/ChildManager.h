@@ -60,14 +60,16 @@ public:
     void pmi_AddSubEntryClick();
     void pmi_AddEntryClick();
     void pmi_AddSubProgramClick();
-    void Eintragbearbeiten1Click();
-    void Eintragentfernen1Click();
+    // Edits the selected heading or entry; removes the selected node after asking.
+    void editSelectedNode();
+    void removeSelectedNode();
     void pmi_ShowFolderClick();
     void renameListTitle(int index);
     // Shows the selected node of the active list in the information view.
     void TVProjClick();
 
-    // Context menu of the lists and its items.
+    // The view's commands; the context menu of the lists shows them, the main window's toolbar
+    // buttons share them (text, hint, shortcut and enabled state are set here, once).
     QMenu *PopTree;
     QAction *pmi_AddMainEntry;
     QAction *pmi_AddSubEntry;
@@ -82,6 +84,8 @@ public:
     QAction *pmi_ShowFolder;
     // Prepares the context menu for the selected node of the active list.
     void PopTreePopup();
+    // Whether the context menu, as last prepared, offers `command`.
+    bool inMenu(const QAction *command) const;
 
     QTabWidget *PageInfos;
     QWidget *TabGlobal;
@@ -106,7 +110,6 @@ private:
     void buildLists();
     void buildMenu();
     void buildInfoPages();
-    void SetLanguage();
     void connectPanel(ProjectListPanel *panel);
     void filterTyped(ProjectListPanel *panel, const QString &text);
     void filterStepped(ProjectListPanel *panel, int step);
@@ -120,6 +123,8 @@ private:
     void selectAndShow(ProjectTreeView *tree, CatalogueNode *node);
     // The context-menu command that opens the entry in its own IDE (image 10 Delphi, 11 Lazarus).
     void setOpenInIdeCommand(const QString &caption, int menuImage);
+    // Fills the context menu with the view's commands, leaving out `left`.
+    void showMenuCommands(const QList<QAction *> &left);
     ProjectListPanel *panelOf(const ProjectTreeView *tree) const;
     CatalogueModel *activeModel() const;
 
@@ -132,6 +137,7 @@ private:
     QWidget *listsRow;
     QSplitter *SplitterDetails;
     QTabWidget *slavePages = nullptr;
+    QList<QAction *> menuCommands; // in menu order, nullptr for a separator
     bool shownOnce = false;
     int wantedDetailsWidth = 0;
 };

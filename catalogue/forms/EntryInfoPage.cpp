@@ -124,7 +124,6 @@ QString withWindowsLineBreaks(QString text)
 
 struct EntryInfoPage::Private {
     const IdeMenus &ideMenus;
-    bool english = false;
     QString note; // the shown note as stored, with CR LF
     QLabel *imgHtml = nullptr;
     QLabel *imgFolio = nullptr;
@@ -186,8 +185,8 @@ EntryInfoPage::EntryInfoPage(const IdeMenus &ideMenus, QWidget *parent) : QWidge
     mPData->setLineWrapMode(QPlainTextEdit::NoWrap);
     // One tab stop behind the widest label of either language lines the values up.
     int labelWidth = 0;
-    for (const bool english : {false, true})
-        for (const QString &label : {ProjectNameLabel(english), DevelopedWithLabel(english), ProjectFileLabel(english)})
+    for (const char *source : FactLabelSources)
+        for (const QString &label : textInBothLanguages(FactLabelContext, source))
             labelWidth = std::max(labelWidth, mPData->fontMetrics().horizontalAdvance(label));
     mPData->setTabStopDistance(labelWidth + 8);
     // Four lines exactly; a long path scrolls sideways.
@@ -274,7 +273,10 @@ EntryInfoPage::EntryInfoPage(const IdeMenus &ideMenus, QWidget *parent) : QWidge
     page->addWidget(mPInfo, 1);
     page->addWidget(pnDocu);
 
-    setEnglish(program().english());
+    lbDate->setToolTip(tr("Datum der Projektdatei (.dproj /.lpi or .dpr/lpr)   "));
+    lbSrc->setText(tr("Programm-Dokumentation"));
+    bnRunProg->setText(tr("Starte EXE"));
+    bnRunProg->setToolTip(tr("Startet zugehörige Programm-Exe-Datei"));
     showDocumentation(EntryInfo());
 }
 
@@ -283,21 +285,10 @@ EntryInfoPage::~EntryInfoPage()
     delete d;
 }
 
-void EntryInfoPage::setEnglish(bool english)
-{
-    d->english = english;
-    lbDate->setToolTip(english ? QStringLiteral("Date of the project file (.dproj /.lpi or .dpr/lpr)")
-                               : QStringLiteral("Datum der Projektdatei (.dproj /.lpi or .dpr/lpr)   "));
-    lbSrc->setText(english ? QStringLiteral("Program documentation") : QStringLiteral("Programm-Dokumentation"));
-    bnRunProg->setText(english ? QStringLiteral("Start Exe") : QStringLiteral("Starte EXE"));
-    bnRunProg->setToolTip(english ? QStringLiteral("Start Exe-Program")
-                                  : QStringLiteral("Startet zugehörige Programm-Exe-Datei"));
-}
-
 EntryInfo EntryInfoPage::showNode(const CatalogueNode *node, const QString &treeName)
 {
     lbDate->clear();
-    const EntryInfo info = DescribeEntry(node, treeName, d->delphiIdeNames(), program().CurrentIDE, d->english);
+    const EntryInfo info = DescribeEntry(node, treeName, d->delphiIdeNames(), program().CurrentIDE);
     if (!info.hasNode)
         return info;
     clearEntry();

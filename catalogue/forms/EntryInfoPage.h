@@ -23,7 +23,6 @@ public:
     // Returns what was worked out, so the caller can set the parts that live elsewhere (the warning
     // button, the IDE command's caption, the open-in-IDE glyph).
     EntryInfo showNode(const CatalogueNode *node, const QString &treeName);
-    void setEnglish(bool english); // the English texts of the page
 
     // Controls, named as the form designer named them.
     QWidget *PnIcon;

@@ -54,34 +54,34 @@ TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Projekt"));
 
-    lbProjFile = new QLabel(QStringLiteral("Projektdatei (*.dproj, *.dpr, *.lpr):"));
+    lbProjFile = new QLabel(tr("Projektdatei (*.dproj, *.dpr, *.lpr):"));
     edProjFile = new QLineEdit;
-    bnOpenPr = new QPushButton(QStringLiteral("Projekt wählen..."));
-    lbProjName = new QLabel(QStringLiteral("Projektbezeichnung"));
+    bnOpenPr = new QPushButton(tr("Projekt wählen..."));
+    lbProjName = new QLabel(tr("Projektbezeichnung"));
     edProjName = new QLineEdit;
-    lbInfo = new QLabel(QStringLiteral("Kurzinfo:"));
+    lbInfo = new QLabel(tr("Kurzinfo:"));
     mInfo = new QPlainTextEdit;
     mInfo->setTabChangesFocus(true);
     lbFramework = new QLabel(QStringLiteral("Framework"));
     cbFramework = new QComboBox;
     cbFramework->addItems({QStringLiteral("VCL"), QStringLiteral("FMX"), QStringLiteral("LCL")});
     cbFramework->setCurrentIndex(0);
-    lbDevVersion = new QLabel(QStringLiteral("Entwicklungsumgebung"));
+    lbDevVersion = new QLabel(tr("Entwicklungsumgebung"));
     cbDevVersion = new QComboBox;
     cbDevVersion->addItem(QStringLiteral("Delphi"));
     cbDevVersion->setItemDelegate(delphiDelegate);
     cbDevVersion->setMaxVisibleItems(22);
-    lbIcon = new QLabel(QStringLiteral("Anwendungs-Icon"));
+    lbIcon = new QLabel(tr("Anwendungs-Icon"));
     Image1 = new QLabel;
     Image1->setFixedSize(PictureSize, PictureSize);
     Image1->setScaledContents(true);
-    bnSelectIcon = new QPushButton(QStringLiteral("Icon auswählen..."));
+    bnSelectIcon = new QPushButton(tr("Icon auswählen..."));
     bnSelectIcon->setToolTip(QStringLiteral("Image auswählen / ändern"));
-    bnAuto = new QPushButton(QStringLiteral("Automatische Erkennung"));
+    bnAuto = new QPushButton(tr("Automatische Erkennung"));
     bnOK = new QPushButton(QStringLiteral("OK"));
     bnOK->setDefault(true);
-    bnCancel = new QPushButton(QStringLiteral("Abbrechen"));
-    bnHelp = new QPushButton(QStringLiteral("&Hilfe"));
+    bnCancel = new QPushButton(tr("Abbrechen"));
+    bnHelp = new QPushButton(tr("&Hilfe"));
     bnCancelAll = new QPushButton(QStringLiteral("Alles abbrechen"));
     bnCancelAll->hide();
 
@@ -129,27 +129,9 @@ TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
     connect(bnHelp, &QPushButton::clicked, this, &TF_ProjDlg::bnHelpClick);
     connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    FormCreate();
 }
 
 TF_ProjDlg::~TF_ProjDlg() = default;
-
-void TF_ProjDlg::FormCreate()
-{
-    if (!program().english())
-        return;
-    lbProjFile->setText(QStringLiteral("Proect file (*.dproj, *.dpr, *.lpr):"));
-    lbProjName->setText(QStringLiteral("Description of Project"));
-    bnOpenPr->setText(QStringLiteral("Select Project..."));
-    lbInfo->setText(QStringLiteral("Short info:"));
-    lbDevVersion->setText(QStringLiteral("Develop-Environment"));
-    lbIcon->setText(QStringLiteral("Application-Icon"));
-    bnSelectIcon->setText(QStringLiteral("Select Icon..."));
-    bnAuto->setText(QStringLiteral("Automatic recognition"));
-    bnCancel->setText(QStringLiteral("Cancel"));
-    bnHelp->setText(QStringLiteral("Help"));
-}
 
 ProjectEntryValues TF_ProjDlg::values() const
 {
@@ -274,8 +256,7 @@ void TF_ProjDlg::bnSelectIconClick()
         showPicture(image);
     else
         Platform::current().dialogs().showMessage(
-            (program().english() ? QStringLiteral("The picture could not be loaded: ")
-                                 : QStringLiteral("Das Bild konnte nicht geladen werden: ")) + chosen);
+            tr("Das Bild konnte nicht geladen werden: ") + chosen);
 }
 
 void TF_ProjDlg::bnCancelAllClick()

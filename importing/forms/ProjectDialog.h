@@ -57,7 +57,6 @@ public:
     void bnHelpClick();
 
 private:
-    void FormCreate();
     void showPicture(const QImage &picture);
     // Shows what the automatic recognition found: the icon, the framework and the IDE.
     void showRecognised(const ProjectIcon &icon);

@@ -52,11 +52,11 @@ void setColours(QWidget *widget, const QColor &back, const QColor &text)
 
 } // namespace
 
-Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, bool english, QWidget *parent)
+Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("f_About"));
-    setWindowTitle(QStringLiteral("Info über..."));
+    setWindowTitle(tr("Info über..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(arial(12));
@@ -75,10 +75,9 @@ Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, bool 
 
     lbBuild = namedLabel(QStringLiteral("lbBuild"), this);
     lbCompiled = namedLabel(QStringLiteral("lbCompiled"), this);
-    lbCompiled->setText(QStringLiteral("Kompiliert mit: "));
+    lbCompiled->setText(tr("Kompiliert mit: "));
     lbCompiledWith = namedLabel(QStringLiteral("lbCompiledWith"), this);
     lbCurrentDelphi = namedLabel(QStringLiteral("lbCurrentDelphi"), this);
-    lbCurrentDelphi->setText(QStringLiteral("Ausgeführt in:"));
 
     OKButton = new QPushButton(QStringLiteral("&Ok"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -122,17 +121,12 @@ Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, bool 
     layout->addWidget(bottomPanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormCreate(currentIDE, compiledWith, english);
+    FormCreate(currentIDE, compiledWith);
 }
 
-void Tf_About::FormCreate(const QString &currentIDE, const QString &compiledWith, bool english)
+void Tf_About::FormCreate(const QString &currentIDE, const QString &compiledWith)
 {
-    lbCurrentDelphi->setText(QStringLiteral("Ausgeführt in: ") + currentIDE);
-    if (english) {
-        setWindowTitle(QStringLiteral("Info about..."));
-        lbCompiled->setText(QStringLiteral("Compiled with:"));
-        lbCurrentDelphi->setText(QStringLiteral("Running in: ") + currentIDE);
-    }
+    lbCurrentDelphi->setText(tr("Ausgeführt in: ") + currentIDE);
     ProductName->setText(QStringLiteral("Quarn Manager - Welcome page plugin 5.1"));
     lbBuild->setText(QStringLiteral("(Build: 11.11.2023)"));
     lbCompiledWith->setText(compiledWith);

@@ -103,10 +103,10 @@ TkvInput::TkvInput(QWidget *parent) : QDialog(parent)
     bnOK = new QPushButton(QStringLiteral("OK"), this);
     bnOK->setObjectName(QStringLiteral("bnOK"));
     bnOK->setDefault(true);
-    bnESC = new QPushButton(QStringLiteral("Abbrechen"), this);
+    bnESC = new QPushButton(tr("Abbrechen"), this);
     bnESC->setObjectName(QStringLiteral("bnESC"));
     bnESC->setAutoDefault(false);
-    bnHelp = new QPushButton(QStringLiteral("?  Hilfe"), this);
+    bnHelp = new QPushButton(tr("?  Hilfe"), this);
     bnHelp->setObjectName(QStringLiteral("bnHelp"));
     bnHelp->setAutoDefault(false);
 
@@ -207,10 +207,6 @@ void TkvInput::FormCreate()
     const int side = qRound(24 * logicalDpiY() / 96.0);
     Image1->setFixedSize(side, side);
     Image1->setPixmap(HeadPanelPicture(QStringLiteral("dialog-question"), side, devicePixelRatioF()));
-    if (inputUnit().InputLanguage == QLatin1String("EN")) {
-        bnESC->setText(QStringLiteral("Cancel"));
-        bnHelp->setText(QStringLiteral("Help"));
-    }
 }
 
 void TkvInput::FormShow()

@@ -11,7 +11,6 @@ class QPushButton;
 
 // Program-wide values of the input dialogs.
 struct InputUnitValues {
-    QString InputLanguage = QStringLiteral("DE"); // "EN" gives the English button texts
     QString InputInitialDir;                      // where the file picker opens, when it exists
 };
 

@@ -1,6 +1,7 @@
 #include "../catalogue/forms/CatalogueViewFixture.h"
 
 #include "app/MainForm.h"
+#include "tests/EnglishTexts.h"
 #include "settings/Settings.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
@@ -105,7 +106,7 @@ TEST_F(MainFormTest, SlaveModeSavesEveryChangeAndNotAtClosing)
 
 TEST_F(MainFormTest, ShowsEnglishTextsWhenTheLanguageIsEN)
 {
-    program().UILanguage = "EN";
+    EnglishTexts english;
     auto form = start();
     EXPECT_EQ(form->bnOwnFav->text(), "Own Projects");
     EXPECT_EQ(form->Datei1->title(), "&File");

@@ -1,4 +1,5 @@
 #include "catalogue/CatalogueEditing.h"
+#include "tests/EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,8 @@ TEST(CatalogueEditing, AddEntryDialogTitleNamesTheTarget)
         {l.archive, false, true, "Add project to: [ Archiv ]"},
     };
     for (const Case &test : cases)
-        EXPECT_EQ(AddEntryDialogTitle(test.selected, test.subEntry, test.english), QString::fromUtf8(test.title));
+        EXPECT_EQ(inLanguage(test.english, [&] { return AddEntryDialogTitle(test.selected, test.subEntry); }),
+                  QString::fromUtf8(test.title));
 }
 
 TEST(CatalogueEditing, RemoveQuestionWarnsAboutChildren)
@@ -108,11 +110,14 @@ TEST(CatalogueEditing, RemoveQuestionWarnsAboutChildren)
          "\r\n\r\nATTENTION (!) The entry has sub entries, that will be also removed."},
     };
     for (const Case &test : cases)
-        EXPECT_EQ(RemoveEntryQuestion(QStringLiteral("Billing"), QStringLiteral("Delphi-FMX"), test.hasChildren,
-                                      test.english),
+        EXPECT_EQ(inLanguage(test.english,
+                             [&] {
+                                 return RemoveEntryQuestion(QStringLiteral("Billing"), QStringLiteral("Delphi-FMX"),
+                                                            test.hasChildren);
+                             }),
                   QString::fromUtf8(test.text));
-    EXPECT_EQ(RemoveEntryCaption(false), QStringLiteral("Eintrag entfernen"));
-    EXPECT_EQ(RemoveEntryCaption(true), QStringLiteral("Remove entry"));
+    EXPECT_EQ(inLanguage(false, [] { return RemoveEntryCaption(); }), QStringLiteral("Eintrag entfernen"));
+    EXPECT_EQ(inLanguage(true, [] { return RemoveEntryCaption(); }), QStringLiteral("Remove entry"));
 }
 
 TEST(CatalogueEditing, DropWithinListFollowsTheKindTable)
@@ -216,15 +221,15 @@ TEST(CatalogueEditing, TreeMenuFollowsTheSelectedNode)
     l.fmx->setData(record(QStringLiteral("C:\\P\\All.GroupProj"), QString(), QString()));
     const QString ide = QStringLiteral("Delphi 12");
 
-    EXPECT_FALSE(PrepareTreeMenu(nullptr, ide, false).applies);
+    EXPECT_FALSE(PrepareTreeMenu(nullptr, ide).applies);
 
-    const TreeMenuState heading = PrepareTreeMenu(l.current, ide, false);
+    const TreeMenuState heading = PrepareTreeMenu(l.current, ide);
     EXPECT_TRUE(heading.applies);
     EXPECT_TRUE(heading.addMainHeadingVisible);
     EXPECT_FALSE(heading.showFolderVisible || heading.openInEditorVisible || heading.openInIdeVisible ||
                  heading.openInCurrentIdeVisible || heading.changeCaptions);
 
-    const TreeMenuState group = PrepareTreeMenu(l.fmx, ide, false);
+    const TreeMenuState group = PrepareTreeMenu(l.fmx, ide);
     EXPECT_FALSE(group.addMainHeadingVisible);
     EXPECT_TRUE(group.openInIdeVisible && group.openInEditorVisible);
     EXPECT_FALSE(group.openInCurrentIdeVisible || group.showFolderVisible || group.changeCaptions);
@@ -242,7 +247,7 @@ TEST(CatalogueEditing, TreeMenuFollowsTheSelectedNode)
         {l.ledger, true, "Open in Lazarus-IDE ( Lazarus 2.0 )", 11},
     };
     for (const Case &test : entries) {
-        const TreeMenuState menu = PrepareTreeMenu(test.node, ide, test.english);
+        const TreeMenuState menu = inLanguage(test.english, [&] { return PrepareTreeMenu(test.node, ide); });
         EXPECT_EQ(menu.openInIdeCaption, QString::fromUtf8(test.ideCaption));
         EXPECT_EQ(menu.openInIdeImage, test.image);
         EXPECT_EQ(menu.openInCurrentIdeCaption, QStringLiteral("Öffnen in aktueller Delphi IDE ( Delphi 12 )"));
@@ -250,5 +255,5 @@ TEST(CatalogueEditing, TreeMenuFollowsTheSelectedNode)
                     menu.openInIdeVisible && menu.openInCurrentIdeVisible);
         EXPECT_FALSE(menu.addMainHeadingVisible);
     }
-    EXPECT_TRUE(PrepareTreeMenu(l.top, ide, true).addMainHeadingVisible);
+    EXPECT_TRUE(PrepareTreeMenu(l.top, ide).addMainHeadingVisible);
 }

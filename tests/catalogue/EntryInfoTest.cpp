@@ -1,6 +1,7 @@
 #include "EntryFolder.h"
 
 #include "catalogue/EntryInfo.h"
+#include "tests/EnglishTexts.h"
 
 #include "settings/Settings.h"
 #include "catalogue/CatalogueTree.h"
@@ -29,7 +30,8 @@ protected:
     EntryInfo describe(const CatalogueNode *node, bool english = false,
                        const QString &treeName = QStringLiteral("TVProj"))
     {
-        return DescribeEntry(node, treeName, delphiVersionNameList(), CurrentIde, english);
+        return inLanguage(english,
+                          [&] { return DescribeEntry(node, treeName, delphiVersionNameList(), CurrentIde); });
     }
 };
 
@@ -119,7 +121,7 @@ TEST_F(EntryInfoTest, IdeWordingWarningAndPictures)
     // Neither name known: nothing to compare, no warning.
     const CatalogueNode *node = addEntry(QStringLiteral("P"), path(QStringLiteral("P.dproj")),
                                          QStringLiteral("Delphi 99"), QStringLiteral("VCL"));
-    EXPECT_EQ(DescribeEntry(node, QStringLiteral("TVProj"), {}, QStringLiteral("Delphi 98"), false).warningPicture, 0);
+    EXPECT_EQ(DescribeEntry(node, QStringLiteral("TVProj"), {}, QStringLiteral("Delphi 98")).warningPicture, 0);
 }
 
 TEST_F(EntryInfoTest, FileCheckAndDateFile)

@@ -3,6 +3,7 @@
 #include "settings/ProgramValues.h"
 #include "ide/forms/IdeMenus.h"
 #include "importing/forms/ProjectDialog.h"
+#include "tests/EnglishTexts.h"
 #include "platform/fakes/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST_F(ProjectDialogTest, ChoosingFilesAndTheOtherButtons)
 
 TEST_F(ProjectDialogTest, EnglishTexts)
 {
-    program().UILanguage = QStringLiteral("EN");
+    EnglishTexts english;
     TF_ProjDlg dialog(ides);
     EXPECT_EQ(dialog.bnOpenPr->text(), "Select Project...");
     EXPECT_EQ(dialog.bnSelectIcon->text(), "Select Icon...");

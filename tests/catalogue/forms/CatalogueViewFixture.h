@@ -2,6 +2,7 @@
 
 #include "../../ModalAnswer.h"
 
+#include "settings/Language.h"
 #include "settings/ProgramValues.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/NodePath.h"
@@ -36,13 +37,12 @@ protected:
         QDir().mkpath(program().DataPath);
         program().CatalogueFileName = QStringLiteral("WPProjekteD12.dat");
         setSettingsFileName(root.path() + QStringLiteral("/quarn-manager.INI"));
-        inputUnit().InputLanguage = QStringLiteral("DE");
     }
     void TearDown() override
     {
         program() = saved;
         setSettingsFileName(savedSettings);
-        inputUnit().InputLanguage = QStringLiteral("DE");
+        applyUiLanguage(QStringLiteral("DE"));
     }
 
     QString cataloguePath() const { return program().DataPath + QStringLiteral("/") + program().CatalogueFileName; }

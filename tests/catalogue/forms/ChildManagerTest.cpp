@@ -4,6 +4,7 @@
 
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/forms/ChildManager.h"
+#include "tests/EnglishTexts.h"
 #include "catalogue/forms/FilterResults.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
@@ -141,7 +142,7 @@ TEST_F(ChildManagerTest, EditsHeadingsAndEntries)
     select(0, "Archiv");
     QString caption;
     typeIntoNextInput("Altes", &caption);
-    view().Eintragbearbeiten1Click();
+    view().editSelectedNode();
     EXPECT_EQ(caption, "Gliederungs-Name ändern");
     EXPECT_EQ(list(0).topLevel(1)->text(), "Altes");
 
@@ -160,7 +161,7 @@ TEST_F(ChildManagerTest, EditsHeadingsAndEntries)
         dialog->mInfo->setPlainText("  two\nlines \n");
         dialog->bnOK->click();
     });
-    view().Eintragbearbeiten1Click();
+    view().editSelectedNode();
     EXPECT_EQ(title, "Bearbeite Projekt App.dproj");
     EXPECT_EQ(entry->text(), "Billing 2");
     EXPECT_EQ(entry->data()->Info, QString("two") + QChar(2) + "lines");
@@ -170,7 +171,7 @@ TEST_F(ChildManagerTest, RemovesAfterTheQuestion)
 {
     select(0, "Archiv");
     fake.dialogs().yesNoAnswers.enqueue(false);
-    view().Eintragentfernen1Click();
+    view().removeSelectedNode();
     ASSERT_EQ(fake.dialogs().shownTexts.size(), 1);
     EXPECT_EQ(fake.dialogs().shownTexts.last(),
               "Soll der Eintrag \r\n\r\n[ Archiv ] aus der Liste [ Delphi-FMX ] \r\n\r\nwirklich entfernt werden?"
@@ -179,7 +180,7 @@ TEST_F(ChildManagerTest, RemovesAfterTheQuestion)
     EXPECT_NE(FindNodeByPath(list(0), "Archiv"), nullptr);
 
     fake.dialogs().yesNoAnswers.enqueue(true);
-    view().Eintragentfernen1Click();
+    view().removeSelectedNode();
     EXPECT_EQ(FindNodeByPath(list(0), "Archiv"), nullptr);
     EXPECT_EQ(list(0).count(), 3);
     // A neighbour takes the selection and is shown.
@@ -267,22 +268,22 @@ TEST_F(ChildManagerTest, ContextMenuFollowsTheSelectedNode)
     view().pmi_AddEntryClick();
 
     view().PopTreePopup();
-    EXPECT_FALSE(view().pmi_AddMainEntry->isVisible());
-    EXPECT_TRUE(view().pmi_ShowFolder->isVisible());
+    EXPECT_FALSE(view().inMenu(view().pmi_AddMainEntry));
+    EXPECT_TRUE(view().inMenu(view().pmi_ShowFolder));
     EXPECT_EQ(view().popOpenInSelDelphi->text(), "Öffne in Lazarus-IDE ( Lazarus 2.2 )");
     EXPECT_EQ(view().popOpenInCurrentDelphi->text(), "Öffnen in aktueller Delphi IDE ( Delphi 12 Athens )");
 
     select(0, "Archiv");
     view().PopTreePopup();
-    EXPECT_TRUE(view().pmi_AddMainEntry->isVisible());
-    EXPECT_FALSE(view().pmi_ShowFolder->isVisible());
-    EXPECT_FALSE(view().popOpenInCurrentDelphi->isVisible());
-    EXPECT_FALSE(view().popOpenInSelDelphi->isVisible());
+    EXPECT_TRUE(view().inMenu(view().pmi_AddMainEntry));
+    EXPECT_FALSE(view().inMenu(view().pmi_ShowFolder));
+    EXPECT_FALSE(view().inMenu(view().popOpenInCurrentDelphi));
+    EXPECT_FALSE(view().inMenu(view().popOpenInSelDelphi));
 }
 
 TEST_F(ChildManagerTest, RenamesAListTitleAndSpeaksEnglish)
 {
-    program().UILanguage = "EN";
+    EnglishTexts english;
     program().DoubleClickOpenProjIn = 1;
     EXPECT_EQ(view().pmi_AddMainEntry->text(), "Add main header");
     EXPECT_EQ(view().pmi_AddEntryFromClipboard->text(), "Add Entry from clipboard");
@@ -296,7 +297,7 @@ TEST_F(ChildManagerTest, RenamesAListTitleAndSpeaksEnglish)
 
     select(0, "Archiv\\FMX");
     fake.dialogs().yesNoAnswers.enqueue(false);
-    view().Eintragentfernen1Click();
+    view().removeSelectedNode();
     EXPECT_EQ(fake.dialogs().shownTexts.last(), "Realy remove entry \r\n\r\n[ FMX ] from list [ Delphi-FMX ]  ?");
     EXPECT_EQ(fake.dialogs().captions.last(), "Remove entry");
 }
@@ -350,7 +351,7 @@ TEST_F(ChildManagerTest, CopesWithALargeCatalogueOfOddNamesAndPaths)
 
     // Removing a listed entry takes it out of the results as well.
     fake.dialogs().yesNoAnswers.enqueue(true);
-    view().Eintragentfernen1Click();
+    view().removeSelectedNode();
     EXPECT_EQ(view().panel(0)->results->rowCount(), 1110);
     EXPECT_EQ(list(0).count(), stored.count() - 1);
 }

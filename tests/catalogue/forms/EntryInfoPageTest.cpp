@@ -1,6 +1,7 @@
 #include "../EntryFolder.h"
 
 #include "catalogue/forms/EntryInfoPage.h"
+#include "tests/EnglishTexts.h"
 
 #include "settings/ProgramValues.h"
 #include "catalogue/CatalogueTree.h"
@@ -251,8 +252,11 @@ TEST_F(EntryInfoPageTest, ButtonsAndEnglishTexts)
                                          QStringLiteral("Delphi 7"), QStringLiteral("VCL"));
     for (const auto &[isEnglish, texts] : {std::pair{false, german}, std::pair{true, english}}) {
         SCOPED_TRACE(isEnglish);
-        page->setEnglish(isEnglish);
+        // The page takes its texts when it is made.
+        page = inLanguage(isEnglish, [this] { return std::make_unique<EntryInfoPage>(*menus); });
+        applyUiLanguage(isEnglish ? QStringLiteral("EN") : QStringLiteral("DE"));
         page->showNode(node, QStringLiteral("TVProj"));
+        applyUiLanguage(QStringLiteral("DE"));
         EXPECT_EQ(page->bnRunProg->text(), QString::fromUtf8(texts.runProg));
         EXPECT_EQ(page->bnRunProg->toolTip(), QString::fromUtf8(texts.runProgHint));
         EXPECT_EQ(page->lbSrc->text(), QString::fromUtf8(texts.src));

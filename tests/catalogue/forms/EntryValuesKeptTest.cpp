@@ -61,7 +61,7 @@ TEST_F(EntryValuesKeptTest, EditingOnlyTheNoteKeepsTheStoredPicture)
             dialog->mInfo->setPlainText(QStringLiteral("checked again"));
             dialog->bnOK->click();
         });
-        view().Eintragbearbeiten1Click();
+        view().editSelectedNode();
 
         EXPECT_EQ(node->data()->Info, "checked again") << c.name;
         ASSERT_TRUE(node->data()->TI.has_value()) << c.name;

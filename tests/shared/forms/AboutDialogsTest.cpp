@@ -2,6 +2,7 @@
 #include "shared/forms/InfoMsg.h"
 #include "shared/forms/MoreInfo.h"
 
+#include "settings/Language.h"
 #include "settings/ProgramValues.h"
 #include "platform/fakes/FakePlatform.h"
 #include "shared/AppColors.h"
@@ -66,7 +67,9 @@ TEST(AboutBox, TextsFollowTheLanguageAndTheIde)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.ide);
-        Tf_About about(QString::fromUtf8(c.ide), QStringLiteral("Delphi 12 Athens"), QLatin1String(c.language) == "EN");
+        applyUiLanguage(QLatin1String(c.language));
+        Tf_About about(QString::fromUtf8(c.ide), QStringLiteral("Delphi 12 Athens"));
+        applyUiLanguage(QStringLiteral("DE"));
         EXPECT_EQ(about.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(about.lbCompiled->text(), QString::fromUtf8(c.compiled));
         EXPECT_EQ(about.lbCurrentDelphi->text(), QString::fromUtf8(c.running));
@@ -81,7 +84,7 @@ TEST(AboutBox, TextsFollowTheLanguageAndTheIde)
 
 TEST(AboutBox, OkCloses)
 {
-    Tf_About about(QStringLiteral("Delphi 12 Athens"), QStringLiteral("Delphi 12 Athens"), false);
+    Tf_About about(QStringLiteral("Delphi 12 Athens"), QStringLiteral("Delphi 12 Athens"));
     about.show();
     QTest::mouseClick(about.OKButton, Qt::LeftButton);
     EXPECT_EQ(about.result(), QDialog::Accepted);

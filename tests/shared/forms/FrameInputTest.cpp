@@ -2,6 +2,7 @@
 
 #include "shared/forms/KvInput.h"
 
+#include "tests/EnglishTexts.h"
 #include "tests/Printing.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <optional>
 #include <QTest>
 #include <QTimer>
 
 TEST(FrameInput, GermanTextsAndLook)
 {
-    const QString language = inputUnit().InputLanguage;
-    inputUnit().InputLanguage = QStringLiteral("EN"); // its texts do not follow the language
+    std::optional<EnglishTexts> english{std::in_place}; // its texts do not follow the language
     TFrameInput dialog;
-    inputUnit().InputLanguage = language;
+    english.reset();
 
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Bearbeiten..."));
     EXPECT_EQ(dialog.lbInput->text(), QStringLiteral("Eingabe:"));

@@ -5,6 +5,7 @@
 #include "shared/forms/HeadPanel.h"
 #include "shared/forms/WinPos.h"
 
+#include "tests/EnglishTexts.h"
 #include "tests/Printing.h"
 
 #include <gtest/gtest.h>
@@ -133,8 +134,9 @@ TEST_F(KvInput, GermanAndEnglishTexts)
                           {"en", QStringLiteral("Abbrechen"), QStringLiteral("?  Hilfe")}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        inputUnit().InputLanguage = QString::fromLatin1(c.language);
+        applyUiLanguage(QString::fromLatin1(c.language));
         TkvInput dialog;
+        applyUiLanguage(QStringLiteral("DE"));
         EXPECT_EQ(dialog.bnESC->text(), c.cancel);
         EXPECT_EQ(dialog.bnHelp->text(), c.help);
         EXPECT_EQ(dialog.bnOK->text(), QStringLiteral("OK"));
@@ -145,7 +147,7 @@ TEST_F(KvInput, GermanAndEnglishTexts)
         EXPECT_EQ(dialog.AktuellenListeneintraglschen1->text(), QStringLiteral("Aktuellen Listeneintrag löschen"));
     }
 
-    inputUnit().InputLanguage = QStringLiteral("EN");
+    EnglishTexts english;
     QString text;
     whenShown([](TkvInput &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neue Gruppe"));

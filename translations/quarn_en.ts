@@ -1,0 +1,427 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>CatalogueEditing</name>
+    <message>
+        <source>Sub-Projekt hinzufügen zu: [ %1 ]</source>
+        <translation>Add sub-project to: [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Projekt hinzufügen zu: [ %1 ]</source>
+        <translation>Add project to: [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>ACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden.</source>
+        <translation>ATTENTION (!) The entry has sub entries, that will be also removed.</translation>
+    </message>
+    <message>
+        <source>Öffne in Lazarus-IDE </source>
+        <translation>Open in Lazarus-IDE </translation>
+    </message>
+    <message>
+        <source>Öffne in Delphi-IDE </source>
+        <translation>Open in Delphi-IDE </translation>
+    </message>
+    <message>
+        <source>Soll der Eintrag %1[ %2 ] aus der Liste [ %3 ] %1wirklich entfernt werden?</source>
+        <translation>Realy remove entry %1[ %2 ] from list [ %3 ]  ?</translation>
+    </message>
+</context>
+<context>
+    <name>Directories</name>
+    <message>
+        <source>Programmverzeichnis standard</source>
+        <translation>Program path standard</translation>
+    </message>
+    <message>
+        <source>Programmverzeichnis aktuell</source>
+        <translation>Program path current</translation>
+    </message>
+    <message>
+        <source>Programmdatenverzeichnis</source>
+        <translation>Program data path</translation>
+    </message>
+    <message>
+        <source>Programm-Ini-Datei</source>
+        <translation>Program ini-file</translation>
+    </message>
+    <message>
+        <source>Projekt-Daten-Datei</source>
+        <translation>Project-data-file</translation>
+    </message>
+    <message>
+        <source>Information über Verzeichnispfade...</source>
+        <translation>Information about used directories...</translation>
+    </message>
+    <message>
+        <source>Klicken Sie rechts auf einen Eintrag mit der rechten Maustaste, um das Verzeichnis anzuzeigen.</source>
+        <translation>Right click on an entry on the ride column for more info.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryInfo</name>
+    <message>
+        <source>Projekt-Name: </source>
+        <translation>Project name: </translation>
+    </message>
+    <message>
+        <source>Entwickelt mit: </source>
+        <translation>Developed with: </translation>
+    </message>
+    <message>
+        <source>Projektdatei: </source>
+        <translation>Project file: </translation>
+    </message>
+</context>
+<context>
+    <name>EntryInfoPage</name>
+    <message>
+        <source>Datum der Projektdatei (.dproj /.lpi or .dpr/lpr)   </source>
+        <translation>Date of the project file (.dproj /.lpi or .dpr/lpr)</translation>
+    </message>
+    <message>
+        <source>Programm-Dokumentation</source>
+        <translation>Program documentation</translation>
+    </message>
+    <message>
+        <source>Starte EXE</source>
+        <translation>Start Exe</translation>
+    </message>
+    <message>
+        <source>Startet zugehörige Programm-Exe-Datei</source>
+        <translation>Start Exe-Program</translation>
+    </message>
+</context>
+<context>
+    <name>TChild_Manager</name>
+    <message>
+        <source>Eigene Projekte</source>
+        <translation>Own projects</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Projektdateien</source>
+        <translation>Projectfiles</translation>
+    </message>
+    <message>
+        <source>Haupteintrag hinzufügen</source>
+        <translation>Add main header</translation>
+    </message>
+    <message>
+        <source>Haupteintrag</source>
+        <translation>Main Header</translation>
+    </message>
+    <message>
+        <source>Neuen Hauptgliederungseintrag hinzufügen</source>
+        <translation>Add a main header</translation>
+    </message>
+    <message>
+        <source>Untergliederung einfügen</source>
+        <translation>Add sub header</translation>
+    </message>
+    <message>
+        <source>Untergliederung</source>
+        <translation>Sub Header</translation>
+    </message>
+    <message>
+        <source>Neuen Untergliederungseintrag hinzufügen</source>
+        <translation>Add s sub header</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add entry</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message>
+        <source>Projekt oder Datei-Eintrag hinzufügen &lt;F4&gt;</source>
+        <translation>Add ad project or a Link &lt;F4&gt;</translation>
+    </message>
+    <message>
+        <source>Unter-Programmeintrag einfügen</source>
+        <translation>Add sub entry for program</translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation>Edit entry</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit entry</translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten &lt;F2&gt;</source>
+        <translation>Edit the selected entry &lt;F2&gt;</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ausgewählten Eintrag entfernen</source>
+        <translation>Remove the selected entry</translation>
+    </message>
+    <message>
+        <source>Eintrag aus Zwischenablage hinzufügen</source>
+        <translation>Add Entry from clipboard</translation>
+    </message>
+    <message>
+        <source>Öffne im Quarn Editor</source>
+        <translation>Open in Quarn Editor (QE)</translation>
+    </message>
+    <message>
+        <source>Öffne in Editor</source>
+        <translation>Open in Editor</translation>
+    </message>
+    <message>
+        <source>Projekt in Editor öffnen &lt;Strg+E&lt;</source>
+        <translation>Open project in Quarn Editor &lt;Strg+E&gt;</translation>
+    </message>
+    <message>
+        <source>Öffne in Delphi-IDE</source>
+        <translation>Open in Delphi IDE</translation>
+    </message>
+    <message>
+        <source>Zeige Ordner im Dateimanager an</source>
+        <translation>Show folder in file manager</translation>
+    </message>
+    <message>
+        <source>Per Doppelklick in QUARN EDITOR öffnen</source>
+        <translation>Double-Click open project in QUARN EDITOR</translation>
+    </message>
+    <message>
+        <source>Per Doppelklick in IDE öffnen</source>
+        <translation>Double-Click open project in IDE</translation>
+    </message>
+    <message>
+        <source>Haupteintrag (Liste Projekte) hinzufügen</source>
+        <translation>Add main header (List Projects)</translation>
+    </message>
+    <message>
+        <source>Bitte eine kurze Bezeichnung für den neuen Haupteintrag eingeben:</source>
+        <translation>Please enter a short description for the new main header:</translation>
+    </message>
+    <message>
+        <source>Gliederungs-Name ändern</source>
+        <translation>Change structure node</translation>
+    </message>
+    <message>
+        <source>Bitte eine kurze Bezeichnung eingeben:</source>
+        <translation>Enter a short name:</translation>
+    </message>
+    <message>
+        <source>Bearbeite Projekt </source>
+        <translation>Edit project </translation>
+    </message>
+    <message>
+        <source>Überschrift umbenennen</source>
+        <translation>Rename Header</translation>
+    </message>
+    <message>
+        <source>Bitte geben Sie einen anderen Namen an:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProjDlg</name>
+    <message>
+        <source>Projektdatei (*.dproj, *.dpr, *.lpr):</source>
+        <translation>Proect file (*.dproj, *.dpr, *.lpr):</translation>
+    </message>
+    <message>
+        <source>Projekt wählen...</source>
+        <translation>Select Project...</translation>
+    </message>
+    <message>
+        <source>Projektbezeichnung</source>
+        <translation>Description of Project</translation>
+    </message>
+    <message>
+        <source>Kurzinfo:</source>
+        <translation>Short info:</translation>
+    </message>
+    <message>
+        <source>Entwicklungsumgebung</source>
+        <translation>Develop-Environment</translation>
+    </message>
+    <message>
+        <source>Anwendungs-Icon</source>
+        <translation>Application-Icon</translation>
+    </message>
+    <message>
+        <source>Icon auswählen...</source>
+        <translation>Select Icon...</translation>
+    </message>
+    <message>
+        <source>Automatische Erkennung</source>
+        <translation>Automatic recognition</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht geladen werden: </source>
+        <translation>The picture could not be loaded: </translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Öffne Projekt (mit Auswahl IDE)</source>
+        <translation>Open project and selecting IDE...</translation>
+    </message>
+    <message>
+        <source>Öffne In Delphi geladenes Projekt in Editor</source>
+        <translation>Open current in Delphi edited project...</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>A&amp;ktionen</source>
+        <translation>A&amp;ctions</translation>
+    </message>
+    <message>
+        <source>Suchen in Projekten...</source>
+        <translation>Search in projects...</translation>
+    </message>
+    <message>
+        <source>Starte Programm</source>
+        <translation>Start compiled EXE</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>I&amp;nfo...</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Info über Verzeichnispfade...</source>
+        <translation>Info about used pathes...</translation>
+    </message>
+    <message>
+        <source>Projekte von wuppdi importieren...</source>
+        <translation>Import projects from wuppdi...</translation>
+    </message>
+    <message>
+        <source>Information über Verzeichnisse...</source>
+        <translation>Info about used pathes...</translation>
+    </message>
+    <message>
+        <source>Eigene Projekte</source>
+        <translation>Own Projects</translation>
+    </message>
+    <message>
+        <source>Demos &amp;&amp; mehr</source>
+        <translation>Demos &amp;&amp; more</translation>
+    </message>
+    <message>
+        <source>Öffne in IDE</source>
+        <translation>Start IDE</translation>
+    </message>
+    <message>
+        <source>Projekt in IDE öffnen</source>
+        <translation>Open projekt in IDE</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>In Projekten suchen &lt;Ssstrg+F&gt;</source>
+        <translation>Search in projects</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>From Clipboard</translation>
+    </message>
+    <message>
+        <source>Projekte aus Zwischenablage (Dateiliste) hinzufügen &lt;F4&gt;</source>
+        <translation>Add projects from clipboard (file list) &lt;F4&gt;</translation>
+    </message>
+    <message>
+        <source>Untereintrag</source>
+        <translation>Add Subentry</translation>
+    </message>
+    <message>
+        <source>Neuen Unter-Programm-Eintrag hinzufügen</source>
+        <translation>Add a sub entry for the program</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Der Katalog konnte nicht gespeichert werden: </source>
+        <translation>The catalogue could not be saved to </translation>
+    </message>
+    <message>
+        <source>Verzeichnis anzeigen</source>
+        <translation>Show Dir in Explorer</translation>
+    </message>
+</context>
+<context>
+    <name>Tf_About</name>
+    <message>
+        <source>Info über...</source>
+        <translation>Info about...</translation>
+    </message>
+    <message>
+        <source>Kompiliert mit: </source>
+        <translation>Compiled with:</translation>
+    </message>
+    <message>
+        <source>Ausgeführt in: </source>
+        <translation>Running in: </translation>
+    </message>
+</context>
+<context>
+    <name>TkvInput</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>?  Hilfe</source>
+        <translation>Help</translation>
+    </message>
+</context>
+</TS>
