@@ -27,7 +27,6 @@ struct ProgramValues {
     // The entry shown last: its NodePath and the name of its list; written to the settings at exit.
     QString LastSelectedProjNodeText;
     QString LastSelectedTV;
-
 };
 
 ProgramValues &program();
