@@ -1,6 +1,7 @@
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/HostBackends.h"
-#include "platform/x11/X11TestSupport.h"
+
+#include "tests/platform/X11TestSupport.h"
 
 #include <gtest/gtest.h>
 
