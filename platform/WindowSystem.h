@@ -16,11 +16,10 @@ struct TopLevelWindow {
     QString processFile; // full path of the program that owns the window, when known
 };
 
-// The desktop's top-level windows, and what the program hands to other programs through them: a
-// running instance is found by class and title, brought to the front and given a text; the calling
-// add-in gets data. Message numbers are those of the Windows program (7024 = WM_USER + 6000 for the
-// hand-off); each backend carries them unchanged, so both ends still understand each other.
-// Backends: x11/X11WindowSystem.h (its wire format), host/NoWindowSystem.cpp; fake: fakes/FakeWindowSystem.h.
+// The desktop's top-level windows and what the program hands other programs through them: find a
+// window by class and title, bring it to the front, post it a text, send it data. Message numbers
+// stay the Windows ones (7024 = WM_USER + 6000) on every backend's wire, so both ends understand
+// each other. Backends: x11/X11WindowSystem.h, host/NoWindowSystem.cpp; fake: fakes/FakeWindowSystem.h.
 class WindowSystem
 {
 public:

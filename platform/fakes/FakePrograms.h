@@ -9,10 +9,10 @@
 class FakePrograms final : public HostPrograms
 {
 public:
-    QString prefix;                      // the Wine prefix of every registry
-    QStringList pathFolders;             // the search path
-    QStringList lazarusRoots;            // the Lazarus installation folders
-    QMap<QString, QString> answers;      // program -> what it prints for "--version"; others: nothing
+    QString prefix;                       // the Wine prefix of every registry
+    QStringList pathFolders;              // the search path
+    QStringList lazarusRoots;             // the Lazarus installation folders
+    QMap<QString, QString> answers;       // program -> what it prints for "--version"; others: nothing
     mutable QStringList versionQuestions; // every program asked, in order
 
     QString winePrefix(const Registry &) const override { return prefix; }

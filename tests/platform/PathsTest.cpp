@@ -52,8 +52,12 @@ TEST(Paths, WithoutTrailingSeparator)
         const char *path;
         const char *expected;
     } cases[] = {
-        {"/home/user/", "/home/user"}, {"/home/user//", "/home/user"}, {"/home/user", "/home/user"},
-        {"/", "/"},                    {"//", "/"},                    {"", ""},
+        {"/home/user/", "/home/user"},
+        {"/home/user//", "/home/user"},
+        {"/home/user", "/home/user"},
+        {"/", "/"},
+        {"//", "/"},
+        {"", ""},
         {"C:\\Work\\", "C:\\Work\\"}, // only this platform's separator counts
     };
     for (const auto &c : cases) {

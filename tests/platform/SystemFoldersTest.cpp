@@ -18,16 +18,16 @@ TEST(XdgSystemFolders, SpecialFoldersFollowTheUsersXdgSettings)
     const std::unique_ptr<SystemFolders> folders = makeHostFolders();
 
     const auto folderAnswers = [&] {
-        return QStringList{folders->appData(),   folders->documents(),    folders->desktop(),
-                           folders->profile(),   folders->localAppData(), folders->commonDocuments(),
+        return QStringList{folders->appData(),      folders->documents(),    folders->desktop(),
+                           folders->profile(),      folders->localAppData(), folders->commonDocuments(),
                            folders->programFiles(), folders->commonAppData()};
     };
     {
         SCOPED_TRACE("no settings: the home folder's defaults");
         const ScopedEnv configEnv("XDG_CONFIG_HOME", QByteArray());
-        EXPECT_EQ(folderAnswers(), (QStringList{home.filePath(".config"), home.filePath("Documents"),
-                                                home.filePath("Desktop"), home.path(), home.filePath("data"),
-                                                home.filePath("Public"), "/opt", "/etc/xdg"}));
+        EXPECT_EQ(folderAnswers(),
+                  (QStringList{home.filePath(".config"), home.filePath("Documents"), home.filePath("Desktop"),
+                               home.path(), home.filePath("data"), home.filePath("Public"), "/opt", "/etc/xdg"}));
     }
     {
         SCOPED_TRACE("a relative XDG_CONFIG_HOME counts for nothing");
@@ -42,7 +42,8 @@ TEST(XdgSystemFolders, SpecialFoldersFollowTheUsersXdgSettings)
         ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
         userDirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
                        "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n"
-                       "XDG_PUBLICSHARE_DIR=\"$HOME/\xc3\x96" "ffentlich\"\n");
+                       "XDG_PUBLICSHARE_DIR=\"$HOME/\xc3\x96"
+                       "ffentlich\"\n");
         userDirs.close();
         EXPECT_EQ(folderAnswers(), (QStringList{home.filePath("cfg"), home.filePath("Dokumente"),
                                                 home.filePath("Schreibtisch"), home.path(), home.filePath("data"),

@@ -79,10 +79,11 @@ TEST(PathTools, FoldersComeFromThePlatform)
         int csidl;
         const char *folder; // below the fake's root; nullptr: unknown
     } cases[] = {
-        {Csidl::AppData, "/config"},         {Csidl::Personal, "/Documents"},   {Csidl::ProgramFiles, "/opt"},
-        {Csidl::ProgramFilesX86, "/opt"},    {Csidl::Desktop, "/Desktop"},      {Csidl::LocalAppData, "/local"},
-        {Csidl::Profile, "/home"},           {Csidl::CommonDocuments, "/Public"}, {Csidl::CommonAppData, "/etc"},
-        {0x7777, nullptr},
+        {Csidl::AppData, "/config"},    {Csidl::Personal, "/Documents"},
+        {Csidl::ProgramFiles, "/opt"},  {Csidl::ProgramFilesX86, "/opt"},
+        {Csidl::Desktop, "/Desktop"},   {Csidl::LocalAppData, "/local"},
+        {Csidl::Profile, "/home"},      {Csidl::CommonDocuments, "/Public"},
+        {Csidl::CommonAppData, "/etc"}, {0x7777, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.csidl);
