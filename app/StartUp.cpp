@@ -48,7 +48,7 @@ bool handOffToSlaveInstance(const CommandLine &commandLine)
     const WindowHandle target = FindVisibleWindow(QLatin1String("TMainform"), QStringLiteral("QuarnPlugIn Slave"));
     if (target == 0)
         return false;
-    Platform::current().windowSystem().showWindow(target, 5); // SW_SHOW
+    Platform::current().windowSystem().activateWindow(target);
     if (!commandLine.argument1.isEmpty())
         PostTextMessage(target, HandOffMessage, HandOffWParam, commandLine.argument1);
     return true;

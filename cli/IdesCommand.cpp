@@ -38,6 +38,11 @@ public:
     QString documents() const override { return host->documents(); }
     QString programFiles() const override { return host->programFiles(); }
     QString programFile() const override { return program; }
+    QString desktop() const override { return host->desktop(); }
+    QString localAppData() const override { return host->localAppData(); }
+    QString profile() const override { return host->profile(); }
+    QString commonDocuments() const override { return host->commonDocuments(); }
+    QString commonAppData() const override { return host->commonAppData(); }
 
 private:
     std::unique_ptr<SystemFolders> host;

@@ -4,13 +4,10 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
-#include "platform/registryfiles/RegistryFiles.h"
 #include "platform/registryfiles/WineDrives.h"
 #include "settings/SettingsFile.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace
 {
@@ -23,28 +20,6 @@ QString existingExecutable(const QString &storedPath, const QString &winePrefix)
 {
     const QString local = localIdePath(storedPath, winePrefix);
     return !local.isEmpty() && QFileInfo(local).isFile() ? local : QString();
-}
-
-bool holdsWineDrives(const QString &folder)
-{
-    return QFileInfo(folder + QStringLiteral("/drive_c")).isDir() ||
-           QFileInfo(folder + QStringLiteral("/dosdevices")).isDir();
-}
-
-// A Lazarus IDE may answer slowly or not at all; its answer is not worth a hanging start.
-QString runVersionQuery(const QString &program)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program, {QStringLiteral("--version")}, QIODevice::ReadOnly);
-    if (!process.waitForStarted(1000))
-        return {};
-    if (!process.waitForFinished(2000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -64,31 +39,17 @@ QString ideSourceName(IdeSource source)
     return {};
 }
 
-QString registryWinePrefix(const Registry &registry)
-{
-    if (const auto *files = dynamic_cast<const RegistryFiles *>(&registry)) {
-        for (const QString &file : files->files()) {
-            const QString folder = QFileInfo(file).absolutePath();
-            if (holdsWineDrives(folder))
-                return QDir::cleanPath(folder);
-        }
-    }
-    return hostWinePrefix();
-}
-
 IdeDiscoverySources hostIdeDiscoverySources()
 {
+    const Platform &platform = Platform::current();
+    const HostPrograms &programs = platform.programs();
     IdeDiscoverySources sources;
     sources.settingsFileName = SettingsFileName();
-    sources.registry = &Platform::current().registry();
-    sources.winePrefix = registryWinePrefix(*sources.registry);
-    // Only absolute folders: a relative PATH entry would offer whatever "lazarus" lies in the
-    // folder the program happened to be started from.
-    for (const QString &folder : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (QDir::isAbsolutePath(folder))
-            sources.searchPath.append(folder);
-    sources.lazarusInstallRoots = {QStringLiteral("/usr/lib/lazarus")};
-    sources.askLazarusVersion = runVersionQuery;
+    sources.registry = &platform.registry();
+    sources.winePrefix = programs.winePrefix(*sources.registry);
+    sources.searchPath = programs.searchPath();
+    sources.lazarusInstallRoots = programs.lazarusInstallRoots();
+    sources.askLazarusVersion = [&programs](const QString &program) { return programs.versionAnswer(program); };
     return sources;
 }
 

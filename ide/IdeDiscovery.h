@@ -42,13 +42,10 @@ struct IdeDiscoverySources {
     std::function<QString(const QString &program)> askLazarusVersion;
 };
 
-// The settings file of the tools unit, the current platform's registry, the Wine prefix that
-// registry was read from (else $WINEPREFIX or ~/.wine when present), $PATH and /usr/lib/lazarus.
+// The settings file and what the current platform knows of this machine's programs: its registry,
+// the Wine prefix of that registry, the search path, the Lazarus installation folders and the
+// programs' answers to "--version".
 IdeDiscoverySources hostIdeDiscoverySources();
-
-// The Wine prefix a registry was read from: the folder of one of its registry files that holds the
-// prefix's drives; else the host's prefix ($WINEPREFIX or ~/.wine when present); else empty.
-QString registryWinePrefix(const Registry &registry);
 
 // The place on this machine of an executable path as stored in the registry or the settings file:
 // "C:\..." through the Wine prefix's drives, any other Windows-written path turned into this

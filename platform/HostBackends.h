@@ -9,3 +9,4 @@ std::unique_ptr<Dialogs> makeHostDialogs();
 std::unique_ptr<Clipboard> makeHostClipboard();
 std::unique_ptr<WindowSystem> makeHostWindowSystem();
 std::unique_ptr<SystemFolders> makeHostFolders();
+std::unique_ptr<HostPrograms> makeHostPrograms();

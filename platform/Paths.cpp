@@ -19,6 +19,13 @@ bool isPathDelim(QChar c, PathStyle style)
     return c == QLatin1Char('/');
 }
 
+QString withoutTrailingSeparator(QString path)
+{
+    while (path.size() > 1 && path.endsWith(PathDelim))
+        path.chop(1);
+    return path;
+}
+
 bool hasDriveLetter(const QString &path)
 {
     return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].toLower() >= QLatin1Char('a') &&

@@ -14,6 +14,9 @@ inline constexpr QChar PathDelim = QLatin1Char('/');
 QChar pathDelim(PathStyle style = PathStyle::Host);
 bool isPathDelim(QChar c, PathStyle style = PathStyle::Host);
 
+// The path with its trailing separators removed; the root "/" stays as it is.
+QString withoutTrailingSeparator(QString path);
+
 // Whether a Windows path begins with a drive letter and colon ("C:\X", "c:x").
 bool hasDriveLetter(const QString &path);
 

@@ -12,7 +12,8 @@ Platform::Platform()
       dialogsService(makeHostDialogs()),
       clipboardService(makeHostClipboard()),
       windowSystemService(makeHostWindowSystem()),
-      foldersService(makeHostFolders())
+      foldersService(makeHostFolders()),
+      programsService(makeHostPrograms())
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/HostPrograms.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 #include "platform/SystemFolders.h"
@@ -29,6 +30,7 @@ public:
     Clipboard &clipboard() const { return *clipboardService; }
     WindowSystem &windowSystem() const { return *windowSystemService; }
     SystemFolders &folders() const { return *foldersService; }
+    HostPrograms &programs() const { return *programsService; }
 
     void setRegistry(std::unique_ptr<Registry> service) { registryService = std::move(service); }
     void setShell(std::unique_ptr<Shell> service) { shellService = std::move(service); }
@@ -36,6 +38,7 @@ public:
     void setClipboard(std::unique_ptr<Clipboard> service) { clipboardService = std::move(service); }
     void setWindowSystem(std::unique_ptr<WindowSystem> service) { windowSystemService = std::move(service); }
     void setFolders(std::unique_ptr<SystemFolders> service) { foldersService = std::move(service); }
+    void setPrograms(std::unique_ptr<HostPrograms> service) { programsService = std::move(service); }
 
 private:
     std::unique_ptr<Registry> registryService;
@@ -44,4 +47,5 @@ private:
     std::unique_ptr<Clipboard> clipboardService;
     std::unique_ptr<WindowSystem> windowSystemService;
     std::unique_ptr<SystemFolders> foldersService;
+    std::unique_ptr<HostPrograms> programsService;
 };

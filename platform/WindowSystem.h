@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 using WindowHandle = quint64;
 
 struct TopLevelWindow {
@@ -14,7 +16,10 @@ struct TopLevelWindow {
     QString processFile; // full path of the program that owns the window, when known
 };
 
-// Top-level windows of the desktop and messages between programs.
+// The desktop's top-level windows and what the program hands other programs through them: find a
+// window by class and title, bring it to the front, post it a text, send it data. Message numbers
+// stay the Windows ones (7024 = WM_USER + 6000) on every backend's wire, so both ends understand
+// each other. Backends: x11/X11WindowSystem.h, host/NoWindowSystem.cpp; fake: fakes/FakeWindowSystem.h.
 class WindowSystem
 {
 public:
@@ -22,14 +27,19 @@ public:
 
     // All top-level windows, topmost first.
     virtual QList<TopLevelWindow> topLevelWindows() const = 0;
+    // Whether the window still exists.
     virtual bool isWindow(WindowHandle window) const = 0;
-    virtual bool showWindow(WindowHandle window, int showCommand) = 0;
-    // A global atom for the text (at most 255 characters); 0 when none can be made.
-    virtual quint16 addAtom(const QString &text) = 0;
-    // Posts a message; window 0 broadcasts to all top-level windows.
-    virtual bool postMessage(WindowHandle window, quint32 message, quint32 wParam, qint64 lParam) = 0;
-    // Sends a data message (WM_COPYDATA) and waits for it to be handled.
-    virtual bool sendDataMessage(WindowHandle window, quint64 dwData, const QByteArray &data) = 0;
+    // The topmost window that `matches` accepts and that still exists; 0 when there is none.
+    WindowHandle findWindow(const std::function<bool(const TopLevelWindow &)> &matches) const;
+
+    // Shows the window and brings it to the front.
+    virtual bool activateWindow(WindowHandle window) = 0;
+    // Posts `message` with `wParam` and `text` to the window and does not wait; window 0 posts to
+    // every top-level window. A text of 1 to 255 characters travels (as a global atom would carry
+    // it); an empty or longer text travels as nothing.
+    virtual bool postText(WindowHandle window, quint32 message, quint32 wParam, const QString &text) = 0;
+    // Sends `data` tagged `kind` (WM_COPYDATA's dwData) to the window and waits until it was handled.
+    virtual bool sendData(WindowHandle window, quint64 kind, const QByteArray &data) = 0;
     // Sets the window's class (instance and class name, as X11's WM_CLASS carries them), so other
     // programs can find it by class; false when the window system has no such notion or the window is gone.
     virtual bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) = 0;

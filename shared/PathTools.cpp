@@ -2,9 +2,6 @@
 
 #include "platform/Platform.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 namespace
 {
 
@@ -20,18 +17,6 @@ qsizetype lastFolderEnd(const QString &path, PathStyle style)
         if (endsFolderPart(path.at(i), style))
             return i;
     return -1;
-}
-
-QString withoutTrailingSeparator(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
-}
-
-QString standardFolder(QStandardPaths::StandardLocation location)
-{
-    return withoutTrailingSeparator(QStandardPaths::writableLocation(location));
 }
 
 // Set only while one BrowseForFolderFrom call runs.
@@ -89,15 +74,15 @@ QString GetSpecialFolder(int csidl)
     case Csidl::ProgramFilesX86:
         return folders.programFiles();
     case Csidl::Desktop:
-        return standardFolder(QStandardPaths::DesktopLocation);
+        return folders.desktop();
     case Csidl::LocalAppData:
-        return standardFolder(QStandardPaths::GenericDataLocation);
+        return folders.localAppData();
     case Csidl::Profile:
-        return withoutTrailingSeparator(QDir::homePath());
+        return folders.profile();
     case Csidl::CommonDocuments:
-        return standardFolder(QStandardPaths::PublicShareLocation);
+        return folders.commonDocuments();
     case Csidl::CommonAppData:
-        return QStringLiteral("/etc/xdg");
+        return folders.commonAppData();
     default:
         return {};
     }

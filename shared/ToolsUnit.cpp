@@ -10,18 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace
-{
-
-QString withoutTrailingSeparator(QString path)
-{
-    while (path.size() > 1 && path.endsWith(PathDelim))
-        path.chop(1);
-    return path;
-}
-
-} // namespace
-
 ToolsUnitValues &toolsUnit()
 {
     static ToolsUnitValues values;

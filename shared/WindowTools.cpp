@@ -13,20 +13,17 @@ WindowHandle findWindow(const QString &className, const QString &titlePart, bool
 {
     if (titlePart.isEmpty())
         return 0;
-    const WindowSystem &windows = Platform::current().windowSystem();
     const QString wantedTitle = titlePart.toLower();
-    for (const TopLevelWindow &window : windows.topLevelWindows()) {
-        if (!windows.isWindow(window.handle) || (visibleOnly && !window.visible))
-            continue;
+    return Platform::current().windowSystem().findWindow([&](const TopLevelWindow &window) {
+        if (visibleOnly && !window.visible)
+            return false;
         const QString title = window.title.left(WindowTextLimit);
         if (title.isEmpty())
-            continue;
+            return false;
         if (!className.isEmpty() && window.className.left(WindowTextLimit).compare(className, Qt::CaseInsensitive) != 0)
-            continue;
-        if (title.toLower().contains(wantedTitle))
-            return window.handle;
-    }
-    return 0;
+            return false;
+        return title.toLower().contains(wantedTitle);
+    });
 }
 
 } // namespace
@@ -43,10 +40,7 @@ WindowHandle FindWindowByTitle(const QString &className, const QString &titlePar
 
 bool PostTextMessage(WindowHandle window, quint32 message, quint32 wParam, const QString &text)
 {
-    WindowSystem &windows = Platform::current().windowSystem();
-    qint64 atom = 0;
-    if (!text.isEmpty() && text.size() <= AtomNameLimit)
-        atom = windows.addAtom(text);
-    windows.postMessage(window, quint16(message), quint16(wParam), atom);
+    const QString carried = text.size() <= AtomNameLimit ? text : QString();
+    Platform::current().windowSystem().postText(window, quint16(message), quint16(wParam), carried);
     return window != 0;
 }

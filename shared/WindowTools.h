@@ -12,6 +12,6 @@ WindowHandle FindVisibleWindow(const QString &className, const QString &titlePar
 WindowHandle FindWindowByTitle(const QString &className, const QString &titlePart);
 
 // Posts the 16-bit `message` with the 16-bit `wParam` to `window`, or to every top-level window when
-// `window` is 0. A non-empty text of at most 255 characters travels as a global atom in lParam; an
-// empty or longer text gives lParam 0. The receiver deletes the atom. True when a window was given.
+// `window` is 0. A non-empty text of at most 255 characters travels with it as a global atom; an
+// empty or longer text gives none. The receiver deletes the atom. True when a window was given.
 bool PostTextMessage(WindowHandle window, quint32 message, quint32 wParam, const QString &text);

@@ -21,6 +21,9 @@ FakePlatform::FakePlatform(const QString &rootFolder)
     auto dirs = std::make_unique<TempSystemFolders>(rootFolder);
     fakeFolders = dirs.get();
     platform.setFolders(std::move(dirs));
+    auto programs = std::make_unique<FakePrograms>();
+    fakePrograms = programs.get();
+    platform.setPrograms(std::move(programs));
     Platform::setCurrent(&platform);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/fakes/FakeClipboard.h"
 #include "platform/fakes/FakeDialogs.h"
+#include "platform/fakes/FakePrograms.h"
 #include "platform/fakes/FakeRegistry.h"
 #include "platform/fakes/FakeShell.h"
 #include "platform/fakes/FakeWindowSystem.h"
@@ -24,6 +25,7 @@ public:
     FakeClipboard &clipboard() { return *fakeClipboard; }
     FakeWindowSystem &windows() { return *fakeWindows; }
     TempSystemFolders &folders() { return *fakeFolders; }
+    FakePrograms &programs() { return *fakePrograms; }
 
 private:
     Platform platform;
@@ -33,4 +35,5 @@ private:
     FakeClipboard *fakeClipboard;
     FakeWindowSystem *fakeWindows;
     TempSystemFolders *fakeFolders;
+    FakePrograms *fakePrograms;
 };

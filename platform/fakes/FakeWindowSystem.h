@@ -2,21 +2,19 @@
 
 #include "platform/WindowSystem.h"
 
-#include <QStringList>
-
-// A scripted list of top-level windows; shown windows, atoms and messages are recorded.
+// A scripted list of top-level windows; activations, texts, data and class changes are recorded.
 class FakeWindowSystem final : public WindowSystem
 {
 public:
-    struct PostedMessage {
+    struct PostedText {
         WindowHandle window;
         quint32 message;
         quint32 wParam;
-        qint64 lParam;
+        QString text;
     };
-    struct DataMessage {
+    struct SentData {
         WindowHandle window;
-        quint64 dwData;
+        quint64 kind;
         QByteArray data;
     };
     struct WindowClass {
@@ -26,11 +24,11 @@ public:
     };
 
     QList<TopLevelWindow> windows; // topmost first
-    QList<QPair<WindowHandle, int>> shown;
-    QStringList atoms; // atom n is atoms[n - 0xC000]
-    QList<PostedMessage> posted;
-    QList<DataMessage> sent;
+    QList<WindowHandle> activated;
+    QList<PostedText> posted;
+    QList<SentData> sent;
     QList<WindowClass> classesSet;
+    QList<WindowHandle> hiddenFromTaskbar;
 
     QList<TopLevelWindow> topLevelWindows() const override { return windows; }
     bool isWindow(WindowHandle window) const override
@@ -40,34 +38,19 @@ public:
                 return true;
         return false;
     }
-    bool showWindow(WindowHandle window, int showCommand) override
+    bool activateWindow(WindowHandle window) override
     {
-        shown.append({window, showCommand});
+        activated.append(window);
         return isWindow(window);
     }
-    quint16 addAtom(const QString &text) override
+    bool postText(WindowHandle window, quint32 message, quint32 wParam, const QString &text) override
     {
-        if (text.isEmpty() || text.size() > 255)
-            return 0;
-        const qsizetype existing = atoms.indexOf(text);
-        if (existing >= 0)
-            return quint16(0xC000 + existing);
-        atoms << text;
-        return quint16(0xC000 + atoms.size() - 1);
-    }
-    QString atomText(qint64 atom) const
-    {
-        const qint64 index = atom - 0xC000;
-        return index >= 0 && index < atoms.size() ? atoms.at(index) : QString();
-    }
-    bool postMessage(WindowHandle window, quint32 message, quint32 wParam, qint64 lParam) override
-    {
-        posted.append({window, message, wParam, lParam});
+        posted.append({window, message, wParam, text});
         return window == 0 || isWindow(window);
     }
-    bool sendDataMessage(WindowHandle window, quint64 dwData, const QByteArray &data) override
+    bool sendData(WindowHandle window, quint64 kind, const QByteArray &data) override
     {
-        sent.append({window, dwData, data});
+        sent.append({window, kind, data});
         return isWindow(window);
     }
     // Recorded; a listed window takes the class, so a later search finds it by that class.
@@ -81,7 +64,6 @@ public:
             }
         return false;
     }
-    QList<WindowHandle> hiddenFromTaskbar;
     bool hideFromTaskbar(WindowHandle window) override
     {
         hiddenFromTaskbar.append(window);

@@ -13,10 +13,9 @@ class NoWindowSystem final : public WindowSystem
 public:
     QList<TopLevelWindow> topLevelWindows() const override { return {}; }
     bool isWindow(WindowHandle) const override { return false; }
-    bool showWindow(WindowHandle, int) override { return false; }
-    quint16 addAtom(const QString &) override { return 0; }
-    bool postMessage(WindowHandle, quint32, quint32, qint64) override { return false; }
-    bool sendDataMessage(WindowHandle, quint64, const QByteArray &) override { return false; }
+    bool activateWindow(WindowHandle) override { return false; }
+    bool postText(WindowHandle, quint32, quint32, const QString &) override { return false; }
+    bool sendData(WindowHandle, quint64, const QByteArray &) override { return false; }
     bool setWindowClass(WindowHandle, const QString &, const QString &) override { return false; }
     bool hideFromTaskbar(WindowHandle) override { return false; }
 };

@@ -1,4 +1,5 @@
 #include "platform/HostBackends.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,11 +8,9 @@
 
 namespace {
 
-QString withoutTrailingSeparator(QString path)
+QString standardFolder(QStandardPaths::StandardLocation location)
 {
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
+    return withoutTrailingSeparator(QStandardPaths::writableLocation(location));
 }
 
 class XdgSystemFolders final : public SystemFolders
@@ -27,8 +26,8 @@ public:
 
     QString documents() const override
     {
-        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return docs.isEmpty() ? QDir::homePath() + QStringLiteral("/Documents") : withoutTrailingSeparator(docs);
+        const QString docs = standardFolder(QStandardPaths::DocumentsLocation);
+        return docs.isEmpty() ? QDir::homePath() + QStringLiteral("/Documents") : docs;
     }
 
     QString programFiles() const override { return QStringLiteral("/opt"); }
@@ -39,6 +38,12 @@ public:
             return QCoreApplication::applicationFilePath();
         return QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
     }
+
+    QString desktop() const override { return standardFolder(QStandardPaths::DesktopLocation); }
+    QString localAppData() const override { return standardFolder(QStandardPaths::GenericDataLocation); }
+    QString profile() const override { return withoutTrailingSeparator(QDir::homePath()); }
+    QString commonDocuments() const override { return standardFolder(QStandardPaths::PublicShareLocation); }
+    QString commonAppData() const override { return QStringLiteral("/etc/xdg"); }
 };
 
 } // namespace

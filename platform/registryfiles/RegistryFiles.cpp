@@ -11,6 +11,12 @@
 namespace
 {
 
+bool holdsWineDrives(const QString &folder)
+{
+    return QFileInfo(folder + QStringLiteral("/drive_c")).isDir() ||
+           QFileInfo(folder + QStringLiteral("/dosdevices")).isDir();
+}
+
 int slot(RegistryRoot root)
 {
     return root == RegistryRoot::CurrentUser ? 0 : 1;
@@ -114,6 +120,18 @@ QString hostWinePrefix()
     if (dir.exists(QStringLiteral("user.reg")) || dir.exists(QStringLiteral("system.reg")))
         return QDir::cleanPath(prefix);
     return {};
+}
+
+QString registryWinePrefix(const Registry &registry)
+{
+    if (const auto *files = dynamic_cast<const RegistryFiles *>(&registry)) {
+        for (const QString &file : files->files()) {
+            const QString folder = QFileInfo(file).absolutePath();
+            if (holdsWineDrives(folder))
+                return QDir::cleanPath(folder);
+        }
+    }
+    return hostWinePrefix();
 }
 
 QStringList hostRegistryFiles()

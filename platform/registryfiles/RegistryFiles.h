@@ -42,6 +42,10 @@ private:
 // user.reg or system.reg; empty otherwise.
 QString hostWinePrefix();
 
+// The Wine prefix a registry was read from: the folder of one of its registry files that holds the
+// prefix's drives; else the host's prefix (hostWinePrefix()); else empty.
+QString registryWinePrefix(const Registry &registry);
+
 // The registry files of this machine: those listed in $QUARN_REGISTRY (separated by ":") when it is
 // set, else the Wine prefix's system.reg and user.reg.
 QStringList hostRegistryFiles();

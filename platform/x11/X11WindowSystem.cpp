@@ -23,13 +23,12 @@ struct FreeDeleter {
 };
 template <typename T> using Owned = std::unique_ptr<T, FreeDeleter>;
 
-constexpr int SwHide = 0;
-constexpr int SwShowNoActivate = 4;
-constexpr int SwShowNa = 8;
 // _NET_ACTIVE_WINDOW source indication of pagers and task switchers: a request on the user's behalf.
 constexpr quint32 ActivationByUser = 2;
 // How far below a root child the client window of a window-manager frame is looked for.
 constexpr int FrameDepth = 3;
+// The longest name of a global atom of Windows; a longer text travels as no atom.
+constexpr qsizetype AtomNameLimit = 255;
 // Property lengths are counted in 32-bit units.
 constexpr quint32 TextPropertyUnits = 1024;
 constexpr quint32 WindowListUnits = 65536;
@@ -320,16 +319,14 @@ bool X11WindowSystem::isWindow(WindowHandle window) const
     return attributes != nullptr;
 }
 
-bool X11WindowSystem::showWindow(WindowHandle window, int showCommand)
+bool X11WindowSystem::activateWindow(WindowHandle window)
 {
     if (!isWindow(window))
         return false;
     const quint32 target = quint32(window);
-    if (showCommand == SwHide)
-        return succeeded(connection, xcb_unmap_window_checked(connection, target));
     if (!succeeded(connection, xcb_map_window_checked(connection, target)))
         return false;
-    if (showCommand != SwShowNoActivate && showCommand != SwShowNa && windowManagerRunning()) {
+    if (windowManagerRunning()) {
         // EWMH: the window manager raises and focuses it on this request to the root.
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
@@ -346,22 +343,16 @@ bool X11WindowSystem::showWindow(WindowHandle window, int showCommand)
     return true;
 }
 
-quint16 X11WindowSystem::addAtom(const QString &text)
+quint32 X11WindowSystem::textAtom(const QString &text) const
 {
-    if (!isConnected() || text.isEmpty() || text.size() > 255)
-        return 0;
+    if (text.isEmpty() || text.size() > AtomNameLimit)
+        return XCB_ATOM_NONE;
     const QByteArray name = text.toUtf8();
     xcb_generic_error_t *error = nullptr;
     Owned<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), &error));
     std::free(error);
-    if (!reply || reply->atom == XCB_ATOM_NONE)
-        return 0;
-    const quint16 shortAtom = quint16(reply->atom);
-    if (shortAtom == 0)
-        return 0;
-    globalAtoms.insert(shortAtom, reply->atom);
-    return shortAtom;
+    return reply ? reply->atom : quint32(XCB_ATOM_NONE);
 }
 
 bool X11WindowSystem::hideFromTaskbar(WindowHandle window)
@@ -398,26 +389,16 @@ bool X11WindowSystem::sendClientMessage(quint32 window, quint32 type, const quin
                                                         reinterpret_cast<const char *>(&event)));
 }
 
-bool X11WindowSystem::postMessage(WindowHandle window, quint32 message, quint32 wParam, qint64 lParam)
+bool X11WindowSystem::postText(WindowHandle window, quint32 message, quint32 wParam, const QString &text)
 {
-    if (!isConnected())
+    if (!isConnected() || window > 0xFFFFFFFFu)
         return false;
-    quint32 low = quint32(quint64(lParam) & 0xFFFFFFFFu);
-    quint32 high = quint32(quint64(lParam) >> 32);
-    if (lParam > 0 && lParam <= 0xFFFF) {
-        if (const auto atom = globalAtoms.constFind(quint16(lParam)); atom != globalAtoms.constEnd()) {
-            low = *atom;
-            high = 0;
-        }
-    }
-    const quint32 data[5] = {message, wParam, low, high, 0};
+    const quint32 data[5] = {message, wParam, textAtom(text), 0, 0};
     if (window == 0) {
         for (const TopLevelWindow &each : topLevelWindows())
             sendClientMessage(quint32(each.handle), atoms.quarnMessage, data);
         return true;
     }
-    if (window > 0xFFFFFFFFu)
-        return false;
     return sendClientMessage(quint32(window), atoms.quarnMessage, data);
 }
 
@@ -449,7 +430,7 @@ bool X11WindowSystem::waitForPropertyDeletion(quint32 window, quint32 property) 
     }
 }
 
-bool X11WindowSystem::sendDataMessage(WindowHandle window, quint64 dwData, const QByteArray &data)
+bool X11WindowSystem::sendData(WindowHandle window, quint64 kind, const QByteArray &data)
 {
     if (!isWindow(window))
         return false;
@@ -467,7 +448,7 @@ bool X11WindowSystem::sendDataMessage(WindowHandle window, quint64 dwData, const
     if (succeeded(connection,
                   xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, target, atoms.quarnCopyData,
                                               atoms.quarnCopyData, 8, quint32(data.size()), data.constData()))) {
-        const quint32 announcement[5] = {quint32(dwData & 0xFFFFFFFFu), quint32(dwData >> 32), quint32(data.size()),
+        const quint32 announcement[5] = {quint32(kind & 0xFFFFFFFFu), quint32(kind >> 32), quint32(data.size()),
                                          atoms.quarnCopyData, 0};
         handled = sendClientMessage(target, atoms.quarnCopyData, announcement) &&
                   waitForPropertyDeletion(target, atoms.quarnCopyData);

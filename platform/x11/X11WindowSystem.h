@@ -3,7 +3,6 @@
 #include "platform/WindowSystem.h"
 
 #include <QByteArray>
-#include <QHash>
 
 struct xcb_connection_t;
 
@@ -19,25 +18,22 @@ struct xcb_connection_t;
 // _NET_WM_STATE_HIDDEN. Process file: /proc/<_NET_WM_PID>/exe when the window's WM_CLIENT_MACHINE is
 // this machine (or unset) and the link is readable.
 //
-// Atoms stand in for the global atoms of Windows: addAtom() interns the text's UTF-8 bytes as an X
-// atom and returns its low 16 bits; the full atom is remembered for postMessage().
-//
-// postMessage() wire format: a ClientMessage event, format 32, sent to the window with an empty event
+// postText() wire format: a ClientMessage event, format 32, sent to the window with an empty event
 // mask (so it reaches the client that created the window) and flushed at once:
 //   message_type = the atom "_QUARN_MESSAGE"
 //   data32[0]    = message
 //   data32[1]    = wParam
-//   data32[2]    = lParam's low 32 bits; a value that addAtom() returned travels as the full X atom,
-//                  whose name (xcb_get_atom_name) is the text in UTF-8
-//   data32[3]    = lParam's high 32 bits (0 for an atom)
+//   data32[2]    = the X atom whose name (xcb_get_atom_name) is the text in UTF-8, standing in for the
+//                  global atom of Windows; 0 for an empty text or one of more than 255 characters
+//   data32[3]    = 0
 //   data32[4]    = 0
 // Window 0 sends the event to every top-level window listed by topLevelWindows().
 //
-// sendDataMessage() wire format (the counterpart of WM_COPYDATA, modelled on ICCCM selection transfers):
+// sendData() wire format (the counterpart of WM_COPYDATA, modelled on ICCCM selection transfers):
 //   1. the bytes are stored as the property "_QUARN_COPYDATA" (type "_QUARN_COPYDATA", format 8) on the
 //      target window, replacing an earlier value;
 //   2. a ClientMessage, format 32, message_type "_QUARN_COPYDATA", goes to the window as above with
-//      data32 = {dwData low 32 bits, dwData high 32 bits, byte count, the property's atom, 0};
+//      data32 = {kind low 32 bits, kind high 32 bits, byte count, the property's atom, 0};
 //   3. the receiver reads the property with delete = true; that deletion is the sign of "handled".
 // The sender waits for the deletion (PropertyNotify, state Delete) up to dataMessageTimeout()
 // milliseconds and returns true only when it came. A window that is destroyed meanwhile gives false.
@@ -57,12 +53,10 @@ public:
 
     QList<TopLevelWindow> topLevelWindows() const override;
     bool isWindow(WindowHandle window) const override;
-    // SW_HIDE (0) unmaps; every other command maps the window and, with a window manager and unless
-    // the command asks for no activation (SW_SHOWNOACTIVATE 4, SW_SHOWNA 8), asks it to activate it.
-    bool showWindow(WindowHandle window, int showCommand) override;
-    quint16 addAtom(const QString &text) override;
-    bool postMessage(WindowHandle window, quint32 message, quint32 wParam, qint64 lParam) override;
-    bool sendDataMessage(WindowHandle window, quint64 dwData, const QByteArray &data) override;
+    // Maps the window and, with a window manager, asks it (EWMH _NET_ACTIVE_WINDOW) to activate it.
+    bool activateWindow(WindowHandle window) override;
+    bool postText(WindowHandle window, quint32 message, quint32 wParam, const QString &text) override;
+    bool sendData(WindowHandle window, quint64 kind, const QByteArray &data) override;
     bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override;
     // With a window manager, asks it (EWMH _NET_WM_STATE, action add) for _NET_WM_STATE_SKIP_TASKBAR and
     // _NET_WM_STATE_SKIP_PAGER; without one there is no taskbar and nothing is done.
@@ -95,11 +89,11 @@ private:
     QList<quint32> clientsOfFrames(const QList<quint32> &frames) const;
     QList<TopLevelWindow> describe(const QList<quint32> &windows, bool withWindowManager) const;
     bool sendClientMessage(quint32 window, quint32 type, const quint32 (&data)[5]) const;
+    quint32 textAtom(const QString &text) const;
     bool waitForPropertyDeletion(quint32 window, quint32 property) const;
 
     xcb_connection_t *connection = nullptr;
     quint32 root = 0;
     Atoms atoms;
-    QHash<quint16, quint32> globalAtoms; // what addAtom() returned -> the full X atom
     int dataTimeoutMs = 3000;
 };

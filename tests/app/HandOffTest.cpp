@@ -1,6 +1,7 @@
 // The hand-off between two instances of the built program, end to end on a private X server.
-#include "platform/x11/X11TestSupport.h"
 #include "platform/x11/X11WindowSystem.h"
+
+#include "tests/platform/X11TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -137,17 +137,16 @@ TEST_F(StartUpTest, HandOffToARunningSlaveInstance)
     };
 
     EXPECT_TRUE(handOffToSlaveInstance(parseCommandLine({"prog", "C:\\P\\App.dproj"})));
-    ASSERT_EQ(windows.shown.size(), 1);
-    EXPECT_EQ(windows.shown[0], qMakePair(WindowHandle(3), 5));
+    EXPECT_EQ(windows.activated, QList<WindowHandle>{3});
     ASSERT_EQ(windows.posted.size(), 1);
     EXPECT_EQ(windows.posted[0].window, 3u);
     EXPECT_EQ(windows.posted[0].message, 7024u);
     EXPECT_EQ(windows.posted[0].wParam, 9999u);
-    EXPECT_EQ(windows.atomText(windows.posted[0].lParam), "C:\\P\\App.dproj");
+    EXPECT_EQ(windows.posted[0].text, "C:\\P\\App.dproj");
 
     // Without an argument the instance is shown and nothing is posted.
     EXPECT_TRUE(handOffToSlaveInstance(parseCommandLine({"prog"})));
-    EXPECT_EQ(windows.shown.size(), 2);
+    EXPECT_EQ(windows.activated.size(), 2);
     EXPECT_EQ(windows.posted.size(), 1);
 
     // Without a SlaveMode instance the start goes on.

@@ -1,8 +1,9 @@
 #include "ide/IdeDiscovery.h"
 #include "ide/IdeVersions.h"
 #include "platform/IniFile.h"
-#include "platform/fakes/FakeRegistry.h"
+#include "platform/fakes/FakePlatform.h"
 #include "platform/registryfiles/RegistryFiles.h"
+#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -274,4 +275,32 @@ TEST(LazarusDiscovery, SettingsThenInstalledWithoutDuplicates)
     sources.searchPath.clear();
     sources.lazarusInstallRoots.clear();
     EXPECT_EQ(discoverLazarusIdes(sources).first().versionIndex, 13);
+}
+
+TEST(IdeDiscovery, TheHostSourcesAreWhatThePlatformKnows)
+{
+    QTemporaryDir dir;
+    FakePlatform fake(dir.path());
+    const QString previousSettings = SettingsFileName();
+    setSettingsFileName(dir.filePath("quarn-manager.INI"));
+    writeSettings(SettingsFileName(), "Lazarus", {{"Lazarus 2.0.8", makeFile(dir.filePath("own/lazarus"), true)}});
+    fake.registry().setString(RegistryRoot::LocalMachine, DelphiRegistryKeys[6], "App",
+                              "C:\\Program Files\\Borland\\Delphi7\\Bin\\delphi32.exe");
+    const QString plain = makeFile(dir.filePath("bin/lazarus"), true);
+    const QString installed = makeFile(dir.filePath("lib/lazarus/3.0/lazarus"), true);
+    fake.programs().prefix = Prefix;
+    fake.programs().pathFolders = {dir.filePath("bin")};
+    fake.programs().lazarusRoots = {dir.filePath("lib/lazarus")};
+    fake.programs().answers.insert(plain, "Lazarus 3.4 (rev main) FPC 3.2.2\n");
+
+    const IdeDiscoverySources sources = hostIdeDiscoverySources();
+    EXPECT_EQ(discoverDelphiIdes(sources), (QList<FoundIde>{{"Delphi 7", Delphi7, 6, IdeSource::LocalMachine}}));
+    const QList<FoundIde> lazarus = {
+        {"Lazarus 2.0.8", dir.filePath("own/lazarus"), 13, IdeSource::Settings},
+        {"Lazarus 3.4", plain, -1, IdeSource::System},
+        {"Lazarus 3.0", installed, -1, IdeSource::System},
+    };
+    EXPECT_EQ(discoverLazarusIdes(sources), lazarus);
+    EXPECT_EQ(fake.programs().versionQuestions, QStringList{plain});
+    setSettingsFileName(previousSettings);
 }

@@ -46,6 +46,26 @@ TEST(Paths, FromWindowsPath)
         EXPECT_EQ(fromWindowsPath(QString::fromUtf8(c.name)), QString::fromUtf8(c.expected)) << c.name;
 }
 
+TEST(Paths, WithoutTrailingSeparator)
+{
+    const struct {
+        const char *path;
+        const char *expected;
+    } cases[] = {
+        {"/home/user/", "/home/user"},
+        {"/home/user//", "/home/user"},
+        {"/home/user", "/home/user"},
+        {"/", "/"},
+        {"//", "/"},
+        {"", ""},
+        {"C:\\Work\\", "C:\\Work\\"}, // only this platform's separator counts
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(withoutTrailingSeparator(QString::fromUtf8(c.path)), QString::fromUtf8(c.expected));
+    }
+}
+
 TEST(Paths, ResolvePathIgnoringCase)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "platform/x11/X11WindowSystem.h"
 #include "platform/HostBackends.h"
-#include "platform/x11/X11TestSupport.h"
+
+#include "tests/platform/X11TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -283,11 +284,8 @@ TEST_F(X11WindowSystemTest, PostedMessageCarriesTheFullAtomOfTheText)
     const xcb_atom_t messageType = client->atom(X11WindowSystem::MessageAtomName);
     for (const Case &each : cases) {
         SCOPED_TRACE(each.text.left(40).toStdString());
-        const quint16 atom = windows->addAtom(each.text);
-        EXPECT_EQ(atom != 0, !each.atomName.isEmpty());
-        EXPECT_EQ(windows->addAtom(each.text), atom) << "the same text gives the same atom";
         const qsizetype before = client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).size();
-        ASSERT_TRUE(windows->postMessage(receiver, 7024, 9999, atom));
+        ASSERT_TRUE(windows->postText(receiver, 7024, 9999, each.text));
         client->sync();
         const auto messages = client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE);
         ASSERT_EQ(messages.size(), before + 1);
@@ -299,15 +297,13 @@ TEST_F(X11WindowSystemTest, PostedMessageCarriesTheFullAtomOfTheText)
         EXPECT_EQ(message.data.data32[1], 9999u);
         EXPECT_EQ(message.data.data32[3], 0u);
         EXPECT_EQ(message.data.data32[4], 0u);
-        if (each.atomName.isEmpty()) {
+        if (each.atomName.isEmpty())
             EXPECT_EQ(message.data.data32[2], 0u);
-        } else {
-            EXPECT_EQ(quint16(message.data.data32[2]), atom);
+        else
             EXPECT_EQ(client->atomName(message.data.data32[2]), each.atomName);
-        }
     }
 
-    // Atoms beyond 16 bits still travel whole: the short number only names them within this program.
+    // Atoms beyond 16 bits travel whole.
     for (int batch = 0; batch < 64; ++batch) {
         std::vector<xcb_intern_atom_cookie_t> cookies;
         for (int i = 0; i < 1024; ++i) {
@@ -317,26 +313,17 @@ TEST_F(X11WindowSystemTest, PostedMessageCarriesTheFullAtomOfTheText)
         for (const xcb_intern_atom_cookie_t cookie : cookies)
             std::free(xcb_intern_atom_reply(client->connection, cookie, nullptr));
     }
-    const quint16 shortAtom = windows->addAtom(QStringLiteral("Hello again"));
+    ASSERT_TRUE(windows->postText(receiver, 7024, 9999, QStringLiteral("Hello again")));
+    client->sync();
     const xcb_atom_t fullAtom = client->atom("Hello again");
     ASSERT_GT(fullAtom, 0xFFFFu);
-    EXPECT_EQ(shortAtom, quint16(fullAtom));
-    ASSERT_TRUE(windows->postMessage(receiver, 7024, 9999, shortAtom));
-    client->sync();
     EXPECT_EQ(client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).last().data.data32[2], fullAtom);
-
-    // Other values pass as they are, the high half in the fourth word.
-    ASSERT_TRUE(windows->postMessage(receiver, 1, 2, 0x123456789LL));
-    client->sync();
-    const auto last = client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).last();
-    EXPECT_EQ(last.data.data32[2], 0x23456789u);
-    EXPECT_EQ(last.data.data32[3], 1u);
 
     // Window 0 reaches every top-level window.
     const xcb_window_t another = client->createWindow();
     client->sync();
     const qsizetype before = client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).size();
-    EXPECT_TRUE(windows->postMessage(0, 7024, 1, 0));
+    EXPECT_TRUE(windows->postText(0, 7024, 1, QString()));
     client->sync();
     QList<xcb_window_t> reached;
     for (const auto &message : client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).mid(before))
@@ -379,7 +366,7 @@ TEST_F(X11WindowSystemTest, DataMessageIsHandedOverAsAPropertyTheReceiverDeletes
         received = client->property(receiverWindow, announcement.data.data32[3], true);
         client->sync();
     });
-    const bool handled = windows->sendDataMessage(receiverWindow, 10023, path);
+    const bool handled = windows->sendData(receiverWindow, 10023, path);
     receiver.join();
 
     EXPECT_TRUE(handled);
@@ -392,23 +379,23 @@ TEST_F(X11WindowSystemTest, DataMessageIsHandedOverAsAPropertyTheReceiverDeletes
 
     // Nobody takes it: not handled, and the wait ends.
     windows->setDataMessageTimeout(200);
-    EXPECT_FALSE(windows->sendDataMessage(receiverWindow, 10023, path));
+    EXPECT_FALSE(windows->sendData(receiverWindow, 10023, path));
 }
 
-TEST_F(X11WindowSystemTest, ShowWindowMapsAndAsksTheWindowManagerToActivate)
+TEST_F(X11WindowSystemTest, ActivateWindowMapsAndAsksTheWindowManagerToActivate)
 {
     const xcb_window_t window = client->createWindow(0, false);
     client->sync();
-    EXPECT_TRUE(windows->showWindow(window, 5));
+    EXPECT_TRUE(windows->activateWindow(window));
     EXPECT_TRUE(client->isViewable(window));
-    EXPECT_TRUE(windows->showWindow(window, 0));
-    EXPECT_FALSE(client->isViewable(window));
+    xcb_unmap_window(client->connection, window);
+    client->sync();
 
     // With a manager, mapping a top-level window is its business; activation is asked of the root.
     playWindowManager({window});
     client->selectEvents(client->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     client->sync();
-    EXPECT_TRUE(windows->showWindow(window, 5));
+    EXPECT_TRUE(windows->activateWindow(window));
     client->sync();
     const auto requests = client->eventsOf<xcb_map_request_event_t>(XCB_MAP_REQUEST);
     ASSERT_EQ(requests.size(), 1);
@@ -417,10 +404,6 @@ TEST_F(X11WindowSystemTest, ShowWindowMapsAndAsksTheWindowManagerToActivate)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first().window, window);
     EXPECT_EQ(messages.first().type, client->atom("_NET_ACTIVE_WINDOW"));
-
-    EXPECT_TRUE(windows->showWindow(window, 4)); // SW_SHOWNOACTIVATE
-    client->sync();
-    EXPECT_EQ(client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).size(), 1);
 }
 
 TEST_F(X11WindowSystemTest, TheWindowManagerIsAskedToKeepAWindowOffTheTaskbar)
@@ -447,29 +430,27 @@ TEST_F(X11WindowSystemTest, GoneWindowsAndMissingDisplaysGiveNeutralResults)
 {
     const xcb_window_t window = client->createWindow();
     client->sync();
-    const quint16 atom = windows->addAtom(QStringLiteral("Hello"));
     xcb_destroy_window(client->connection, window);
     client->sync();
 
     EXPECT_FALSE(windows->isWindow(window));
-    EXPECT_FALSE(windows->showWindow(window, 5));
-    EXPECT_FALSE(windows->postMessage(window, 7024, 9999, atom));
-    EXPECT_FALSE(windows->sendDataMessage(window, 10023, "x"));
+    EXPECT_FALSE(windows->activateWindow(window));
+    EXPECT_FALSE(windows->postText(window, 7024, 9999, QStringLiteral("Hello")));
+    EXPECT_FALSE(windows->sendData(window, 10023, "x"));
     EXPECT_FALSE(windows->setWindowClass(window, QStringLiteral("a"), QStringLiteral("b")));
     EXPECT_FALSE(windows->hideFromTaskbar(window));
     EXPECT_TRUE(windows->topLevelWindows().isEmpty());
     const WindowHandle beyondX11 = 0x100000000ULL | window;
     EXPECT_FALSE(windows->isWindow(beyondX11));
-    EXPECT_FALSE(windows->postMessage(beyondX11, 7024, 9999, atom));
+    EXPECT_FALSE(windows->postText(beyondX11, 7024, 9999, QStringLiteral("Hello")));
 
     X11WindowSystem nowhere(":65000");
     EXPECT_FALSE(nowhere.isConnected());
     EXPECT_TRUE(nowhere.topLevelWindows().isEmpty());
     EXPECT_FALSE(nowhere.isWindow(client->root));
-    EXPECT_FALSE(nowhere.showWindow(client->root, 5));
-    EXPECT_EQ(nowhere.addAtom(QStringLiteral("Hello")), 0);
-    EXPECT_FALSE(nowhere.postMessage(0, 7024, 9999, 0));
-    EXPECT_FALSE(nowhere.sendDataMessage(client->root, 10023, "x"));
+    EXPECT_FALSE(nowhere.activateWindow(client->root));
+    EXPECT_FALSE(nowhere.postText(0, 7024, 9999, QStringLiteral("Hello")));
+    EXPECT_FALSE(nowhere.sendData(client->root, 10023, "x"));
     EXPECT_FALSE(nowhere.setWindowClass(client->root, QStringLiteral("a"), QStringLiteral("b")));
 
     // A server that goes away leaves a connection that answers nothing.
@@ -484,7 +465,7 @@ TEST(HostWindowSystemTest, OffscreenProgramsGetNoX11Backend)
     const std::unique_ptr<WindowSystem> host = makeHostWindowSystem();
     EXPECT_EQ(dynamic_cast<X11WindowSystem *>(host.get()), nullptr);
     EXPECT_TRUE(host->topLevelWindows().isEmpty());
-    EXPECT_EQ(host->addAtom(QStringLiteral("Hello")), 0);
+    EXPECT_FALSE(host->postText(0, 7024, 9999, QStringLiteral("Hello")));
     EXPECT_FALSE(host->setWindowClass(1, QStringLiteral("a"), QStringLiteral("b")));
 }
 

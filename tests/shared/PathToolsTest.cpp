@@ -75,10 +75,20 @@ TEST(PathTools, FoldersComeFromThePlatform)
     fake.folders().programPath = dir.path() + QStringLiteral("/portable/quarn-manager");
 
     EXPECT_EQ(GetProgramFolder(), dir.path() + QStringLiteral("/portable/"));
-    EXPECT_EQ(GetSpecialFolder(Csidl::AppData), dir.path() + QStringLiteral("/config"));
-    EXPECT_EQ(GetSpecialFolder(Csidl::Personal), dir.path() + QStringLiteral("/Documents"));
-    EXPECT_EQ(GetSpecialFolder(Csidl::ProgramFiles), dir.path() + QStringLiteral("/opt"));
-    EXPECT_EQ(GetSpecialFolder(0x7777), QString());
+    const struct {
+        int csidl;
+        const char *folder; // below the fake's root; nullptr: unknown
+    } cases[] = {
+        {Csidl::AppData, "/config"},    {Csidl::Personal, "/Documents"},
+        {Csidl::ProgramFiles, "/opt"},  {Csidl::ProgramFilesX86, "/opt"},
+        {Csidl::Desktop, "/Desktop"},   {Csidl::LocalAppData, "/local"},
+        {Csidl::Profile, "/home"},      {Csidl::CommonDocuments, "/Public"},
+        {Csidl::CommonAppData, "/etc"}, {0x7777, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.csidl);
+        EXPECT_EQ(GetSpecialFolder(c.csidl), c.folder ? dir.path() + QLatin1String(c.folder) : QString());
+    }
     EXPECT_EQ(GetDriveKind(), QStringLiteral("Fixed"));
 }
 

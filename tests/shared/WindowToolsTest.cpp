@@ -48,27 +48,28 @@ TEST_F(WindowTools, FindWindowByTitleAlsoFindsHiddenWindows)
     EXPECT_EQ(FindWindowByTitle(QString(), QString()), 0u);
 }
 
-TEST_F(WindowTools, PostTextMessagePassesTheTextAsAnAtom)
+TEST_F(WindowTools, PostTextMessagePassesTheText)
 {
     EXPECT_TRUE(PostTextMessage(4, 7024, 9999, QStringLiteral("/work/Project1.dproj")));
     ASSERT_EQ(fake.windows().posted.size(), 1);
-    const FakeWindowSystem::PostedMessage sent = fake.windows().posted.first();
+    const FakeWindowSystem::PostedText sent = fake.windows().posted.first();
     EXPECT_EQ(sent.window, 4u);
     EXPECT_EQ(sent.message, 7024u);
     EXPECT_EQ(sent.wParam, 9999u);
-    EXPECT_EQ(fake.windows().atomText(sent.lParam), QStringLiteral("/work/Project1.dproj"));
+    EXPECT_EQ(sent.text, QStringLiteral("/work/Project1.dproj"));
 }
 
 TEST_F(WindowTools, PostTextMessageBroadcastsAndLeavesLongTextsOut)
 {
     EXPECT_FALSE(PostTextMessage(0, 7024, 9999, QString()));
     EXPECT_TRUE(PostTextMessage(5, 0x11B70, 0x10001, QString(256, QLatin1Char('a'))));
-    ASSERT_EQ(fake.windows().posted.size(), 2);
+    EXPECT_TRUE(PostTextMessage(5, 7024, 9999, QString(255, QLatin1Char('a'))));
+    ASSERT_EQ(fake.windows().posted.size(), 3);
     EXPECT_EQ(fake.windows().posted.at(0).window, 0u);
-    EXPECT_EQ(fake.windows().posted.at(0).lParam, 0);
-    // Message and wParam are 16-bit numbers; a text too long for an atom travels as 0.
+    EXPECT_EQ(fake.windows().posted.at(0).text, QString());
+    // Message and wParam are 16-bit numbers; a text too long for an atom travels as none.
     EXPECT_EQ(fake.windows().posted.at(1).message, 0x1B70u);
     EXPECT_EQ(fake.windows().posted.at(1).wParam, 1u);
-    EXPECT_EQ(fake.windows().posted.at(1).lParam, 0);
-    EXPECT_TRUE(fake.windows().atoms.isEmpty());
+    EXPECT_EQ(fake.windows().posted.at(1).text, QString());
+    EXPECT_EQ(fake.windows().posted.at(2).text, QString(255, QLatin1Char('a')));
 }

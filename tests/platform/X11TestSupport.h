@@ -1,7 +1,7 @@
 #pragma once
 
 // For tests of the X11 code only: a private X server and a plain xcb client that plays the other
-// programs (and, when asked, the window manager). Header-only; nothing of the program includes it.
+// programs (and, when asked, the window manager). Header-only; only tests include it.
 
 #include <QByteArray>
 #include <QDeadlineTimer>
