@@ -1,10 +1,12 @@
 #pragma once
 
 #include "catalogue/ProjectLists.h"
+#include "projects/Project.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CatalogueModel;
 class CatalogueNode;
@@ -90,6 +92,11 @@ public:
     EntryInfoPage *infoPage;
     QTimer *timerDetails;
 
+    // The project analysed last (by the entry dialog or a drop from another list), empty until
+    // then, and its unit and form files as its project file names them.
+    std::optional<TProject> CurrentProject;
+    QStringList ProjFilesList;
+
 signals:
     // A project list changed; in SlaveMode the main window saves at once.
     void listChanged();
@@ -118,6 +125,7 @@ private:
     void foreignNodeDropped(ProjectTreeView *source, CatalogueNode *dragged, ProjectTreeView *target,
                             CatalogueNode *targetNode);
     void selectAndShow(ProjectTreeView *tree, CatalogueNode *node);
+    void rememberAnalysis(const std::optional<ProjectRecognition> &found);
     // The context-menu command that opens the entry in its own IDE (image 10 Delphi, 11 Lazarus).
     void setOpenInIdeCommand(const QString &caption, int menuImage);
     ProjectListPanel *panelOf(const ProjectTreeView *tree) const;

@@ -7,7 +7,7 @@
 #include "catalogue/NodePath.h"
 #include "catalogue/forms/ChildManager.h"
 #include "ide/forms/IdeMenus.h"
-#include "importing/forms/ProjectDialog.h"
+#include "catalogue/forms/ProjectDialog.h"
 #include "platform/fakes/FakePlatform.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/KvInput.h"
