@@ -3,6 +3,7 @@
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
+#include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/EntryInfo.h"
@@ -56,7 +57,8 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &text, ProgramPic
 
 } // namespace
 
-TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(parent), ides(ideMenus)
+TChild_Manager::TChild_Manager(CatalogueDocument &document, IdeMenus &ideMenus, QWidget *parent)
+    : QWidget(parent), catalogue(document), lists(document.lists()), ides(ideMenus)
 {
     setObjectName(QStringLiteral("Child_Manager"));
     auto *layout = new QVBoxLayout(this);
@@ -78,9 +80,6 @@ TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(pa
 
     // The catalogue view shows the project card and the page "Allgemein" first.
     PageInfos->setCurrentWidget(TabGlobal);
-    LoadFirstProjectList(lists.TVProj(), program().DataPath, program().CatalogueFileName);
-    model(0)->reload();
-    tree(0)->applyExpansion();
     if (CatalogueNode *first = lists.TVProj().first())
         tree(0)->selectNode(first);
     activeTree = tree(0);
@@ -103,6 +102,9 @@ TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(pa
         panels[0]->bnFilterAll->setChecked(true);
         PageInfos->setTabVisible(PageInfos->indexOf(TabDetails), false);
     }
+
+    // Every change goes to the document, which stores it when its policy says so.
+    connect(this, &TChild_Manager::listChanged, &catalogue, &CatalogueDocument::markChanged);
 
     timerDetails = new QTimer(this);
     timerDetails->setInterval(500);

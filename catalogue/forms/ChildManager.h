@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+class CatalogueDocument;
 class CatalogueModel;
 class CatalogueNode;
 class EntryInfoPage;
@@ -28,7 +29,8 @@ class TChild_Manager final : public QWidget
 {
     Q_OBJECT
 public:
-    TChild_Manager(IdeMenus &ideMenus, QWidget *parent = nullptr);
+    // Shows `document` (loaded already; it must outlive the view) and tells it of every change.
+    TChild_Manager(CatalogueDocument &document, IdeMenus &ideMenus, QWidget *parent = nullptr);
     ~TChild_Manager() override;
 
     ProjectLists &projectLists() { return lists; }
@@ -98,7 +100,7 @@ public:
     QStringList ProjFilesList;
 
 signals:
-    // A project list changed; in SlaveMode the main window saves at once.
+    // A project list changed; the document is told and stores it as its save policy says.
     void listChanged();
     // The version warning of the shown entry: 0 none, 16 newer, 17 older.
     void warningChanged(int picture);
@@ -131,8 +133,9 @@ private:
     ProjectListPanel *panelOf(const ProjectTreeView *tree) const;
     CatalogueModel *activeModel() const;
 
+    CatalogueDocument &catalogue;
+    ProjectLists &lists;
     IdeMenus &ides;
-    ProjectLists lists;
     std::array<ProjectListPanel *, ProjectLists::Count> panels{};
     ProjectTreeView *activeTree = nullptr;
     QVBoxLayout *toolbarLayout;

@@ -133,6 +133,8 @@ TEST_F(ChildManagerTest, SavesEveryChangeInSlaveModeOnly)
     typeIntoNextInput("Saved at once");
     view().pmi_AddMainEntryClick();
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(storedPaths().contains("Saved at once"));
+    EXPECT_FALSE(document->isChanged());
 }
 
 TEST_F(ChildManagerTest, EditsHeadingsAndEntries)
