@@ -18,8 +18,8 @@ ProjectEntryValues WithRecognisedValues(ProjectEntryValues entry, const ProjectR
     if (found.kind == ProjectKind::Group)
         return entry;
     const QString &framework = found.project.FrameWork;
-    const bool offered = framework == QLatin1String("VCL") || framework == QLatin1String("FMX") ||
-                         framework == QLatin1String("LCL");
+    const bool offered =
+        framework == QLatin1String("VCL") || framework == QLatin1String("FMX") || framework == QLatin1String("LCL");
     entry.framework = offered ? framework : QString();
     entry.devVersion = found.DVersion;
     if (!found.icon.isEmpty())

@@ -6,6 +6,9 @@
 class CatalogueModel;
 class CatalogueNode;
 
+// Catalogue entries and the values the entry dialog edits: every new entry node is made by
+// AddProjectEntry, every edited one takes its values through SetEditedEntryValues.
+
 // What the entry dialog holds for one catalogue entry.
 struct ProjectEntryValues {
     QString projectFile;

@@ -30,8 +30,8 @@ enum class ProjectKind { Delphi, Lazarus, Group };
 // IDE name, the built program that was found and its icon, and the project's file list.
 struct ProjectRecognition {
     ProjectKind kind = ProjectKind::Delphi;
-    TProject project; // left empty for a group
-    QString DVersion; // the caller's IDE name unless the project names another
+    TProject project;   // left empty for a group
+    QString DVersion;   // the caller's IDE name unless the project names another
     QString executable; // the built program found; empty when none (and for a group)
     ProjectIcon icon;   // of the built program or the .res file; empty when none
     // Lazarus: the unit and form files as the .lpi names them, sorted (ProjFilesList). Group: the
