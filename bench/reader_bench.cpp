@@ -297,7 +297,7 @@ int main(int argc, char **argv)
 
     std::printf("projects: %d (.dproj %.1f MB in all, 40 to 150 KB each; .dpr with %d units each)\n", ProjectCount,
                 totalBytes / 1e6, UnitCount);
-    std::printf("ExtractDelphiProjectInfos: %.1f ms, %.0f projects/s (goal >= 2000)\n", readerBest * 1e3,
+    std::printf("RecognizeProject (Delphi reader): %.1f ms, %.0f projects/s (goal >= 2000)\n", readerBest * 1e3,
                 ProjectCount / readerBest);
     std::printf("grep -m1 ProjectVersion: %.1f ms, %.0f files/s\n", grepBest * 1e3, ProjectCount / grepBest);
     std::printf("grep -c TMSWebProject (every file read to its end): %.1f ms\n", grepAllBest * 1e3);
