@@ -21,7 +21,6 @@ public:
                       QObject *parent = nullptr);
 
     ProjectLists &lists() { return projectLists; }
-    SavePolicy savePolicy() const { return policy; }
     // The data folder with a trailing separator, then the file name.
     QString filePath() const;
 
