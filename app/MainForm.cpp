@@ -4,7 +4,7 @@
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
-#include "catalogue/CatalogueTree.h"
+#include "catalogue/CatalogueDocument.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "ide/forms/IdeMenus.h"
@@ -277,8 +277,16 @@ void TMainForm::buildCards()
 
 void TMainForm::createCatalogueView()
 {
+    // In SlaveMode nothing is saved at closing, so every change is stored at once.
+    catalogue = new CatalogueDocument(program().DataPath, program().CatalogueFileName,
+                                      program().SlaveMode ? CatalogueDocument::SavePolicy::AfterEveryChange
+                                                          : CatalogueDocument::SavePolicy::AtClosing,
+                                      this);
+    catalogue->load();
+    connect(catalogue, &CatalogueDocument::saveFailed, this, &TMainForm::catalogueNotSaved);
+
     LockClientWindowUpdate();
-    Child_Manager = new TChild_Manager(*ides, cardmanager);
+    Child_Manager = new TChild_Manager(*catalogue, *ides, cardmanager);
     auto *layout = new QVBoxLayout(cardmanager);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Child_Manager);
@@ -286,11 +294,6 @@ void TMainForm::createCatalogueView()
     UnlockClientWindowUpdate();
     Child_Manager->show();
 
-    connect(Child_Manager, &TChild_Manager::listChanged, this, [this] {
-        // In SlaveMode nothing is saved at closing, so every change is stored at once.
-        if (program().SlaveMode)
-            SaveTreeData();
-    });
     connect(Child_Manager, &TChild_Manager::warningChanged, this, &TMainForm::showWarning);
     connect(Child_Manager, &TChild_Manager::lazarusEntryShown, this, [this](bool lazarus) {
         bnOpenInIDE->setIcon(programIcon(lazarus ? ProgramPicture::OpenInLazarus : ProgramPicture::OpenInDelphi));
@@ -339,13 +342,14 @@ void TMainForm::connectCommands()
 
 bool TMainForm::SaveTreeData()
 {
-    if (SaveFirstProjectList(Child_Manager->projectLists().TVProj(), program().DataPath, program().CatalogueFileName))
-        return true;
+    return catalogue->save();
+}
+
+void TMainForm::catalogueNotSaved(const QString &file)
+{
     // A catalogue that could not be stored is worth telling: the user's changes would be lost.
     Platform::current().dialogs().showMessage(
-        tr("Der Katalog konnte nicht gespeichert werden: ") +
-        QDir::toNativeSeparators(CatalogueFilePath(program().DataPath, program().CatalogueFileName)));
-    return false;
+        tr("Der Katalog konnte nicht gespeichert werden: ") + QDir::toNativeSeparators(file));
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -388,10 +392,7 @@ bool TMainForm::event(QEvent *event)
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     // In normal mode the catalogue is saved once, when the window closes.
-    if (!program().SlaveMode && !closeSaved) {
-        closeSaved = true;
-        SaveTreeData();
-    }
+    catalogue->closing();
     event->accept();
 }
 

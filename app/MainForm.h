@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class CatalogueDocument;
 class IdeMenus;
 class QAction;
 class QFrame;
@@ -23,7 +24,7 @@ public:
     IdeMenus &ideMenus() const { return *ides; }
     TChild_Manager *childManager() const { return Child_Manager; }
 
-    // Saves the first project list to the catalogue file.
+    // Saves the first project list to the catalogue file (a failure is shown to the user).
     bool SaveTreeData();
     // The resize rule: centres the toolbars and gives the project lists their widths.
     void layoutLists();
@@ -100,10 +101,11 @@ private:
     void createCatalogueView();
     void moveIndicatorUnder(QToolButton *button);
     void showWarning(int picture);
+    void catalogueNotSaved(const QString &file);
 
     IdeMenus *ides = nullptr;
+    CatalogueDocument *catalogue = nullptr;
     TChild_Manager *Child_Manager = nullptr;
     int fLockClientWindowUpdateCount = 0;
     bool firstShown = false;
-    bool closeSaved = false;
 };

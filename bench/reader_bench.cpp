@@ -1,11 +1,11 @@
 // Delphi project reader speed: writes 2,000 real-sized projects (.dproj of 40 to 150 KB with
 // property groups per configuration and platform, 200 unit references, an excluded-packages block;
 // a .dpr whose uses clause names 200 units) into a temporary folder, each in its own folder as
-// projects lie on disk, and times ExtractDelphiProjectInfos over all of them against
-// `grep -m1 ProjectVersion` over the same .dproj files, run as a child process.
+// projects lie on disk, and times the project recognition (RecognizeProject, which hands a .dproj
+// to ExtractDelphiProjectInfos) over all of them against `grep -m1 ProjectVersion` over the same
+// .dproj files, run as a child process.
 // Goal: at least 2,000 projects/s on one core and within 3x of grep.
-#include "projects/DelphiProjectReader.h"
-#include "projects/Project.h"
+#include "projects/ProjectRecognition.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -270,12 +270,9 @@ int main(int argc, char **argv)
         timer.start();
         int units = 0;
         for (const QString &file : dprojFiles) {
-            QString version;
-            QString framework;
-            ProjectIcon icon;
-            ExtractDelphiProjectInfos(file, version, framework, icon);
-            units += CurrentProject()->PasFiles;
-            checked += version.startsWith(QLatin1String("Delphi 11")) ? 1 : 0;
+            const ProjectRecognition found = RecognizeProject(file, QString());
+            units += found.project.PasFiles;
+            checked += found.DVersion.startsWith(QLatin1String("Delphi 11")) ? 1 : 0;
         }
         const double seconds = timer.nsecsElapsed() / 1e9;
         if (units != ProjectCount * UnitCount) {
@@ -300,7 +297,7 @@ int main(int argc, char **argv)
 
     std::printf("projects: %d (.dproj %.1f MB in all, 40 to 150 KB each; .dpr with %d units each)\n", ProjectCount,
                 totalBytes / 1e6, UnitCount);
-    std::printf("ExtractDelphiProjectInfos: %.1f ms, %.0f projects/s (goal >= 2000)\n", readerBest * 1e3,
+    std::printf("RecognizeProject (Delphi reader): %.1f ms, %.0f projects/s (goal >= 2000)\n", readerBest * 1e3,
                 ProjectCount / readerBest);
     std::printf("grep -m1 ProjectVersion: %.1f ms, %.0f files/s\n", grepBest * 1e3, ProjectCount / grepBest);
     std::printf("grep -c TMSWebProject (every file read to its end): %.1f ms\n", grepAllBest * 1e3);

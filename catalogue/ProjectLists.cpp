@@ -1,18 +1,6 @@
 #include "catalogue/ProjectLists.h"
 
-#include "catalogue/CatalogueFile.h"
-#include "shared/PathTools.h"
-
-#include <QFileInfo>
-
 #include <vector>
-
-namespace
-{
-
-const QString OlderCatalogueFileName = QStringLiteral("WPProjekte.dat");
-
-} // namespace
 
 ProjectLists::ProjectLists()
 {
@@ -47,31 +35,4 @@ void RemoveLCLNodes(CatalogueTree &tree)
     }
     for (CatalogueNode *node : found)
         tree.remove(node);
-}
-
-QString CatalogueFilePath(const QString &dataPath, const QString &catalogueFileName)
-{
-    return AddBackslash(dataPath) + catalogueFileName;
-}
-
-QString LoadFirstProjectList(CatalogueTree &tree, const QString &dataPath, const QString &catalogueFileName)
-{
-    RemoveLCLNodes(tree);
-    QString loaded;
-    for (const QString &name : {catalogueFileName, OlderCatalogueFileName}) {
-        const QString path = CatalogueFilePath(dataPath, name);
-        if (QFileInfo(path).isFile()) {
-            LoadTreeFromFile(tree, path);
-            loaded = path;
-            break;
-        }
-    }
-    if (CatalogueNode *first = tree.first())
-        first->setExpanded(true);
-    return loaded;
-}
-
-bool SaveFirstProjectList(const CatalogueTree &tree, const QString &dataPath, const QString &catalogueFileName)
-{
-    return SaveTreeToFile(tree, CatalogueFilePath(dataPath, catalogueFileName));
 }

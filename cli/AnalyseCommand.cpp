@@ -1,17 +1,13 @@
 // quarn analyse [--dversion NAME] FILE...
-// Analyses project files as the entry dialog does when it recognises a project: .dproj and .dpr
+// Analyses project files with the program's project recognition (RecognizeProject): .dproj and .dpr
 // (and any other file, read as a Delphi program source) with the Delphi reader, .lpr with the
 // Lazarus reader, .groupproj as the list of its member projects. An .lpi, .bdsproj or .dof stands
 // for the program source of the same name beside it. `--dversion` is the IDE name the caller
 // already had; the readers keep it unless the project names another.
 #include "cli/Commands.h"
 
-#include "projects/DelphiProjectReader.h"
-#include "projects/GroupProject.h"
-#include "projects/LazarusProjectReader.h"
-#include "projects/Project.h"
 #include "projects/ProjectFileFinder.h"
-#include "shared/PathTools.h"
+#include "projects/ProjectRecognition.h"
 #include "shared/icons/IconResources.h"
 
 #include <QFileInfo>
@@ -21,63 +17,11 @@
 namespace
 {
 
-enum class ProjectKind { Delphi, Lazarus, Group };
-
 // What one analysed file gave.
 struct Analysis {
     QString file; // as the caller named it
-    ProjectKind kind = ProjectKind::Delphi;
-    QString DVersion;
-    QString FrameWork;
-    TProject project;
-    QString executable;
-    ProjectIcon icon;
-    QStringList projFiles; // Lazarus: the project's unit and form files; group: its member projects
+    ProjectRecognition found;
 };
-
-// The file the reader is given: a project's companion files stand for its program source.
-QString readerInput(const QString &file, ProjectKind &kind)
-{
-    const QString extension = ExtractFileExt(file).toLower();
-    kind = ProjectKind::Delphi;
-    if (extension == QLatin1String(".groupproj")) {
-        kind = ProjectKind::Group;
-        return file;
-    }
-    if (extension == QLatin1String(".lpr") || extension == QLatin1String(".lpi")) {
-        kind = ProjectKind::Lazarus;
-        return ChangeFileExt(file, QStringLiteral(".lpr"));
-    }
-    if (extension == QLatin1String(".bdsproj") || extension == QLatin1String(".dof"))
-        return ChangeFileExt(file, QStringLiteral(".dpr"));
-    return file;
-}
-
-Analysis analyse(const QString &file, const QString &callerVersion)
-{
-    Analysis a;
-    a.file = file;
-    a.DVersion = callerVersion;
-    const QString input = readerInput(file, a.kind);
-    switch (a.kind) {
-    case ProjectKind::Group: {
-        const QString members = ReadGroupProj(input);
-        if (!members.isEmpty())
-            a.projFiles = members.split(QStringLiteral("\r\n"));
-        return a;
-    }
-    case ProjectKind::Lazarus:
-        ExtractLazarusProjectInfos(input, a.DVersion, a.FrameWork, a.icon, &a.executable);
-        a.projFiles = ProjFilesList();
-        break;
-    case ProjectKind::Delphi:
-        ExtractDelphiProjectInfos(input, a.DVersion, a.FrameWork, a.icon, &a.executable);
-        break;
-    }
-    if (CurrentProject())
-        a.project = *CurrentProject();
-    return a;
-}
 
 QString jsonString(const QString &text)
 {
@@ -102,25 +46,26 @@ QString iconSourceText(const QString &source)
 // One object on one line, the keys always in this order.
 void writeJson(QTextStream &out, const Analysis &a)
 {
+    const ProjectRecognition &found = a.found;
     out << "{\"file\": " << jsonString(a.file);
-    if (a.kind == ProjectKind::Group) {
-        out << ", \"projects\": " << jsonStringList(a.projFiles) << "}\n";
+    if (found.kind == ProjectKind::Group) {
+        out << ", \"projects\": " << jsonStringList(found.files) << "}\n";
         return;
     }
-    const TProject &p = a.project;
-    out << ", \"DVersion\": " << jsonString(a.DVersion) << ", \"FrameWork\": " << jsonString(a.FrameWork)
+    const TProject &p = found.project;
+    out << ", \"DVersion\": " << jsonString(found.DVersion) << ", \"FrameWork\": " << jsonString(p.FrameWork)
         << ", \"AppType\": " << jsonString(p.AppType) << ", \"ExeOutput\": " << jsonString(p.ExeOutput)
         << ", \"DPR\": " << jsonString(p.DPR) << ", \"DPROJ\": " << jsonString(p.DPROJ)
         << ", \"Path\": " << jsonString(p.Path) << ", \"PasFiles\": " << p.PasFiles << ", \"FRMFiles\": " << p.FRMFiles
-        << ", \"Executable\": " << jsonString(a.executable) << ", \"Icon\": ";
-    if (a.icon.isEmpty()) {
+        << ", \"Executable\": " << jsonString(found.executable) << ", \"Icon\": ";
+    if (found.icon.isEmpty()) {
         out << "null";
     } else {
-        const QSize size = IconFileSize(a.icon.iconFile);
-        out << "{\"source\": " << jsonString(a.icon.source) << ", \"width\": " << qMax(0, size.width())
+        const QSize size = IconFileSize(found.icon.iconFile);
+        out << "{\"source\": " << jsonString(found.icon.source) << ", \"width\": " << qMax(0, size.width())
             << ", \"height\": " << qMax(0, size.height()) << "}";
     }
-    out << ", \"ProjFilesList\": " << jsonStringList(a.projFiles) << "}\n";
+    out << ", \"ProjFilesList\": " << jsonStringList(found.files) << "}\n";
 }
 
 QString orNone(const QString &text)
@@ -130,34 +75,36 @@ QString orNone(const QString &text)
 
 void writeText(QTextStream &out, const Analysis &a)
 {
+    const ProjectRecognition &found = a.found;
     out << a.file << "\n";
-    if (a.kind == ProjectKind::Group) {
-        out << "  Projects:    " << a.projFiles.size() << "\n";
-        for (const QString &member : a.projFiles)
+    if (found.kind == ProjectKind::Group) {
+        out << "  Projects:    " << found.files.size() << "\n";
+        for (const QString &member : found.files)
             out << "    " << member << "\n";
         return;
     }
-    const TProject &p = a.project;
-    out << "  IDE:         " << orNone(a.DVersion) << "\n";
-    out << "  Framework:   " << orNone(a.FrameWork) << "\n";
+    const TProject &p = found.project;
+    out << "  IDE:         " << orNone(found.DVersion) << "\n";
+    out << "  Framework:   " << orNone(p.FrameWork) << "\n";
     out << "  App type:    " << orNone(p.AppType) << "\n";
     out << "  Output:      " << orNone(p.ExeOutput) << "\n";
     out << "  Source:      " << orNone(p.DPR) << "\n";
     out << "  Project:     " << orNone(p.DPROJ) << "\n";
     out << "  Folder:      " << orNone(p.Path) << "\n";
     out << "  Units:       " << p.PasFiles << " (" << p.FRMFiles << " with forms)\n";
-    if (a.kind == ProjectKind::Delphi)
-        out << "  Executable:  " << (a.executable.isEmpty() ? QStringLiteral("(none found)") : a.executable) << "\n";
-    if (a.icon.isEmpty()) {
+    if (found.kind == ProjectKind::Delphi)
+        out << "  Executable:  " << (found.executable.isEmpty() ? QStringLiteral("(none found)") : found.executable)
+            << "\n";
+    if (found.icon.isEmpty()) {
         out << "  Icon:        (none)\n";
     } else {
-        const QSize size = IconFileSize(a.icon.iconFile);
+        const QSize size = IconFileSize(found.icon.iconFile);
         out << "  Icon:        " << qMax(0, size.width()) << " x " << qMax(0, size.height()) << " from "
-            << iconSourceText(a.icon.source) << "\n";
+            << iconSourceText(found.icon.source) << "\n";
     }
-    if (a.kind == ProjectKind::Lazarus) {
-        out << "  Files:       " << a.projFiles.size() << "\n";
-        for (const QString &name : a.projFiles)
+    if (found.kind == ProjectKind::Lazarus) {
+        out << "  Files:       " << found.files.size() << "\n";
+        for (const QString &name : found.files)
             out << "    " << name << "\n";
     }
 }
@@ -208,7 +155,7 @@ int runAnalyseCommand(CommandContext &context)
             code = ExitFileError;
             continue;
         }
-        const Analysis analysis = analyse(file, callerVersion);
+        const Analysis analysis{file, RecognizeProject(file, callerVersion)};
         if (context.json) {
             writeJson(context.out, analysis);
         } else {

@@ -1,7 +1,6 @@
 #include "projects/DelphiProjectReader.h"
 
 #include "projects/DelphiVersionRules.h"
-#include "projects/Project.h"
 #include "projects/ProjectFileFinder.h"
 #include "projects/ProjectIconLoading.h"
 #include "projects/ProjectPaths.h"
@@ -117,8 +116,9 @@ void scanUses(const QString &sourceFile, TProject &project)
         // Only a project that names no framework looks at its form files.
         const QString unit = source.decode(line.sliced(q1 + 1, q2 - q1 - 1));
         const QString form = ChangeFileExt(unit, formExtension, PathStyle::Windows);
-        if (!QFileInfo::exists(ExpandProjFile(form)) &&
-            QFileInfo::exists(ExpandProjFile(ChangeFileExt(form, QStringLiteral(".fmx"), PathStyle::Windows)))) {
+        if (!QFileInfo::exists(ExpandProjFile(form, &project)) &&
+            QFileInfo::exists(
+                ExpandProjFile(ChangeFileExt(form, QStringLiteral(".fmx"), PathStyle::Windows), &project))) {
             formExtension = QStringLiteral(".fmx");
             project.FrameWork = QStringLiteral("FMX");
         }
@@ -127,27 +127,24 @@ void scanUses(const QString &sourceFile, TProject &project)
 
 } // namespace
 
-void ExtractDelphiProjectInfos(const QString &fn, QString &DVersion, QString &FrameWork, ProjectIcon &ti,
-                               QString *executableFound)
+ProjectRecognition ExtractDelphiProjectInfos(const QString &fn, const QString &DVersion)
 {
-    CurrentProject() = std::make_unique<TProject>();
-    TProject &project = *CurrentProject();
+    ProjectRecognition found;
+    found.kind = ProjectKind::Delphi;
+    found.DVersion = DVersion;
+    TProject &project = found.project;
     ProjectFileFinder finder;
 
     const ProjectText dproj = readProjectFile(fn, project, finder);
 
-    const QString executable = findExecutable(fn, project, finder);
-    if (executableFound)
-        *executableFound = executable;
-    if (!executable.isEmpty()) {
-        LoadIconOfExecutable(ti, executable);
+    found.executable = findExecutable(fn, project, finder);
+    if (!found.executable.isEmpty()) {
+        LoadIconOfExecutable(found.icon, found.executable);
     } else {
         const QString resourceFile =
             finder.existing(HostPathOfWrittenName(ChangeFileExt(project.FullDPRPath, QStringLiteral(".res"))));
         if (!resourceFile.isEmpty())
-            LoadIconOfResourceFile(ti, resourceFile);
-        else
-            ti.clear();
+            LoadIconOfResourceFile(found.icon, resourceFile);
     }
 
     const QString sourceFile = finder.existing(HostPathOfWrittenName(project.FullDPRPath));
@@ -157,7 +154,6 @@ void ExtractDelphiProjectInfos(const QString &fn, QString &DVersion, QString &Fr
     const QString projectFile = finder.existing(fn);
     const QDateTime fileDate =
         projectFile.isEmpty() ? QDateTime::currentDateTime() : QFileInfo(projectFile).lastModified();
-    DetectDelphiVersion(fn, fileDate, dproj, finder, DVersion);
-
-    FrameWork = project.FrameWork;
+    DetectDelphiVersion(fn, fileDate, dproj, finder, found.DVersion);
+    return found;
 }

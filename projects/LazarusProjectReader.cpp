@@ -1,6 +1,5 @@
 #include "projects/LazarusProjectReader.h"
 
-#include "projects/Project.h"
 #include "projects/ProjectFileFinder.h"
 #include "projects/ProjectIconLoading.h"
 #include "projects/ProjectPaths.h"
@@ -63,12 +62,12 @@ QString executableBeside(const QString &fn, ProjectFileFinder &finder)
 }
 
 // "Lazarus " + the LCLVersion of the first form file that names one; empty when none does.
-QString lazarusVersionFromForms()
+QString lazarusVersionFromForms(const QStringList &files, const TProject &project)
 {
-    for (const QString &entry : ProjFilesList()) {
+    for (const QString &entry : files) {
         if (!entry.contains(QLatin1String(".lfm")))
             continue;
-        const QString formFile = ExpandProjFile(entry);
+        const QString formFile = ExpandProjFile(entry, &project);
         if (!QFileInfo(formFile).isFile())
             continue;
         const ProjectText form = ProjectText::load(formFile);
@@ -85,9 +84,8 @@ QString lazarusVersionFromForms()
 
 } // namespace
 
-void ReadLpiUnits(const QStringList &Lines)
+void ReadLpiUnits(const QStringList &Lines, TProject &project, QStringList &files)
 {
-    TProject &project = *CurrentProject();
     for (qsizetype i = 0; i < Lines.size(); ++i) {
         if (!isUnitEntry(Lines.at(i)))
             continue;
@@ -104,27 +102,27 @@ void ReadLpiUnits(const QStringList &Lines)
         const QString listed = name.contains(QLatin1String("..")) ? SortPrefix + name : name;
         if (isForeignUnit(listed))
             continue;
-        ProjFilesList().append(listed);
+        files.append(listed);
         if (!form.isEmpty())
-            ProjFilesList().append(form);
+            files.append(form);
         ++project.PasFiles;
     }
 }
 
-void SortProjFilesList()
+void SortProjFilesList(QStringList &files)
 {
-    QStringList &files = ProjFilesList();
     SortTextList(files);
     for (QString &file : files)
         if (file.contains(SortPrefix))
             file = file.mid(SortPrefix.size(), MaxNameLength);
 }
 
-void ExtractLazarusProjectInfos(const QString &fn, QString &DVersion, QString &FrameWork, ProjectIcon &ti,
-                                QString *executableFound)
+ProjectRecognition ExtractLazarusProjectInfos(const QString &fn, const QString &DVersion)
 {
-    CurrentProject() = std::make_unique<TProject>();
-    TProject &project = *CurrentProject();
+    ProjectRecognition found;
+    found.kind = ProjectKind::Lazarus;
+    found.DVersion = DVersion;
+    TProject &project = found.project;
     ProjectFileFinder finder;
 
     project.Path = ExtractFilePath(fn);
@@ -135,22 +133,17 @@ void ExtractLazarusProjectInfos(const QString &fn, QString &DVersion, QString &F
     project.PasFiles = 0;
     project.FRMFiles = 0;
     project.FrameWork = QStringLiteral("LCL");
-    FrameWork = project.FrameWork;
 
-    const QString executable = executableBeside(fn, finder);
-    if (executableFound)
-        *executableFound = executable;
-    if (!executable.isEmpty())
-        LoadIconOfExecutable(ti, executable);
-    else
-        ti.clear();
+    found.executable = executableBeside(fn, finder);
+    if (!found.executable.isEmpty())
+        LoadIconOfExecutable(found.icon, found.executable);
 
-    ProjFilesList().clear();
     if (!lpiFile.isEmpty())
-        ReadLpiUnits(LoadProjectLines(lpiFile));
-    SortProjFilesList();
+        ReadLpiUnits(LoadProjectLines(lpiFile), project, found.files);
+    SortProjFilesList(found.files);
 
-    const QString version = lazarusVersionFromForms();
+    const QString version = lazarusVersionFromForms(found.files, project);
     if (!version.isEmpty())
-        DVersion = version;
+        found.DVersion = version;
+    return found;
 }

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "projects/ProjectIcon.h"
+#include "projects/Project.h"
 
 #include <QString>
 #include <QStringList>
 
-// Analyses a Lazarus project (`fn`: the .lpr file, with the .lpi beside it) into CurrentProject()
-// and ProjFilesList(). `FrameWork` is always "LCL"; `DVersion` becomes "Lazarus " + the LCLVersion
-// of the first form file that names one, else keeps the caller's value. `ti` receives the icon of
-// the .exe beside the .lpr, or is cleared. `executableFound`, when given, receives the path of the
-// program that gave the icon (or empty).
-void ExtractLazarusProjectInfos(const QString &fn, QString &DVersion, QString &FrameWork, ProjectIcon &ti,
-                                QString *executableFound = nullptr);
+// Analyses a Lazarus project (`fn`: the .lpr file, with the .lpi beside it): names, unit and form
+// counts, the sorted unit and form files, the built program beside the .lpr and its icon. The
+// framework is always "LCL"; the result's DVersion is "Lazarus " + the LCLVersion of the first form
+// file that names one, else the caller's `DVersion`. Nothing is kept between calls.
+ProjectRecognition ExtractLazarusProjectInfos(const QString &fn, const QString &DVersion);
 
-// The unit entries of an .lpi file: appends the project's own units and their forms to
-// ProjFilesList() and counts them into CurrentProject(). Names climbing out of the project folder
-// get the sort prefix "XXXXX", which SortProjFilesList takes out again.
-void ReadLpiUnits(const QStringList &Lines);
+// The unit entries of an .lpi file: appends the project's own units and their forms to `files`
+// and counts them into `project`. Names climbing out of the project folder get the sort prefix
+// "XXXXX", which SortProjFilesList takes out again.
+void ReadLpiUnits(const QStringList &Lines, TProject &project, QStringList &files);
 
-// Sorts ProjFilesList() ignoring case, then takes the "XXXXX" sort prefix out of the names.
-void SortProjFilesList();
+// Sorts a project's file list ignoring case, then takes the "XXXXX" sort prefix out of the names.
+void SortProjFilesList(QStringList &files);

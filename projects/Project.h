@@ -1,11 +1,12 @@
 #pragma once
 
+#include "projects/ProjectIcon.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-// What the last project analysis found out about a project.
+// What an analysis found out about a project. Whoever needs "the project analysed last" keeps one
+// (the catalogue view holds it as CurrentProject); the readers fill a fresh one on every call.
 class TProject
 {
 public:
@@ -22,8 +23,18 @@ public:
     QString UpdateVersion;
 };
 
-// The project analysed last; empty until the first analysis. Readers replace it with a fresh one.
-std::unique_ptr<TProject> &CurrentProject();
+// The reader that recognised a project.
+enum class ProjectKind { Delphi, Lazarus, Group };
 
-// The unit and form file names of the project analysed last, as its project file writes them.
-QStringList &ProjFilesList();
+// What recognising one project file gave: the project record (framework in project.FrameWork), the
+// IDE name, the built program that was found and its icon, and the project's file list.
+struct ProjectRecognition {
+    ProjectKind kind = ProjectKind::Delphi;
+    TProject project;   // left empty for a group
+    QString DVersion;   // the caller's IDE name unless the project names another
+    QString executable; // the built program found; empty when none (and for a group)
+    ProjectIcon icon;   // of the built program or the .res file; empty when none
+    // Lazarus: the unit and form files as the .lpi names them, sorted (ProjFilesList). Group: the
+    // program sources it names. Delphi: empty.
+    QStringList files;
+};

@@ -14,11 +14,10 @@ QString ParentDir(const QString &folder, PathStyle style)
     return folder;
 }
 
-QString ExpandProjFile(const QString &fileName, PathStyle style)
+QString ExpandProjFile(const QString &fileName, const TProject *project, PathStyle style)
 {
     if (fileName.contains(QLatin1String(":\\")) || fileName.startsWith(QLatin1String("\\\\")))
         return fileName;
-    const TProject *project = CurrentProject().get();
     if (!project)
         return fileName;
 

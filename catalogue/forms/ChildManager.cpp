@@ -3,17 +3,20 @@
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
+#include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/EntryInfo.h"
+#include "catalogue/EntryRecognition.h"
 #include "catalogue/NodePath.h"
+#include "catalogue/ProjectEntry.h"
 #include "catalogue/forms/EntryInfoPage.h"
+#include "catalogue/forms/ProjectDialog.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
 #include "ide/forms/IdeMenus.h"
-#include "importing/ProjectEntry.h"
-#include "importing/forms/ProjectDialog.h"
 #include "platform/Platform.h"
+#include "projects/ProjectRecognition.h"
 #include "shared/PathTools.h"
 #include "shared/ProgramPictures.h"
 #include "shared/forms/KvInput.h"
@@ -58,7 +61,8 @@ void setToolbarTexts(QAction *action, const QString &buttonText, const QString &
 
 } // namespace
 
-TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(parent), ides(ideMenus)
+TChild_Manager::TChild_Manager(CatalogueDocument &document, IdeMenus &ideMenus, QWidget *parent)
+    : QWidget(parent), catalogue(document), lists(document.lists()), ides(ideMenus)
 {
     setObjectName(QStringLiteral("Child_Manager"));
     auto *layout = new QVBoxLayout(this);
@@ -79,9 +83,6 @@ TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(pa
 
     // The catalogue view shows the project card and the page "Allgemein" first.
     PageInfos->setCurrentWidget(TabGlobal);
-    LoadFirstProjectList(lists.TVProj(), program().DataPath, program().CatalogueFileName);
-    model(0)->reload();
-    tree(0)->applyExpansion();
     if (CatalogueNode *first = lists.TVProj().first())
         tree(0)->selectNode(first);
     activeTree = tree(0);
@@ -104,6 +105,9 @@ TChild_Manager::TChild_Manager(IdeMenus &ideMenus, QWidget *parent) : QWidget(pa
         panels[0]->bnFilterAll->setChecked(true);
         PageInfos->setTabVisible(PageInfos->indexOf(TabDetails), false);
     }
+
+    // Every change goes to the document, which stores it when its policy says so.
+    connect(this, &TChild_Manager::listChanged, &catalogue, &CatalogueDocument::markChanged);
 
     timerDetails = new QTimer(this);
     timerDetails->setInterval(500);
@@ -544,13 +548,13 @@ void TChild_Manager::addEntry(bool subEntry)
     for (int i = 0; i < ides.cbDVersions()->count(); ++i)
         dialog.cbDevVersion->addItem(ides.cbDVersions()->itemText(i));
     dialog.cbDevVersion->setCurrentIndex(dialog.cbDevVersion->count() - 1);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    rememberAnalysis(dialog.recognition());
+    if (!accepted)
         return;
 
     CatalogueNode *parentNode = selected ? NewEntryParent(selected, subEntry) : nullptr;
-    CatalogueNode *node = target->addChild(parentNode, QStringLiteral("Eintrag"), NodeKind::Entry);
-    SetNewEntryValues(node, dialog.values());
-    target->nodeChanged(node);
+    CatalogueNode *node = AddProjectEntry(*target, parentNode, dialog.values());
     activeTree->selectNode(node);
     emit listChanged();
     TVProjClick();
@@ -586,7 +590,9 @@ void TChild_Manager::editEntry(CatalogueNode *node)
     dialog.setValues(preset);
     const QString fileName = node->data() ? ExtractFileName(node->data()->ProjFile) : QString();
     dialog.setWindowTitle(tr("Bearbeite Projekt ") + fileName);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    rememberAnalysis(dialog.recognition());
+    if (!accepted)
         return;
     const ProjectEntryValues values = dialog.values();
     // The same image object (or none on both sides) means the user left the picture alone; the stored
@@ -677,14 +683,16 @@ void TChild_Manager::foreignNodeDropped(ProjectTreeView *source, CatalogueNode *
     // them. A project file that is missing (or unknown to the recognition) keeps the entry as it was.
     const TDataInfo &record = *dragged->data();
     const ProjectEntryValues preset = EntryValuesOf(dragged);
-    TF_ProjDlg dialog(ides, this);
-    dialog.setValues(preset);
-    dialog.bnAutoClick();
-    const ProjectEntryValues values = dialog.values();
+    ProjectEntryValues values = preset;
+    if (EntryRecognitionReads(preset.projectFile)) {
+        // As a fresh entry dialog would, with no IDE name found before.
+        const ProjectRecognition found = RecognizeProject(preset.projectFile, QString());
+        rememberAnalysis(found);
+        values = WithRecognisedValues(preset, found);
+    }
 
     CatalogueModel *targetModel = targetPanel->model;
-    CatalogueNode *node = targetModel->addChild(CrossListDropParent(targetNode), QStringLiteral("Eintrag"), NodeKind::Entry);
-    SetNewEntryValues(node, values);
+    CatalogueNode *node = AddProjectEntry(*targetModel, CrossListDropParent(targetNode), values);
     if (record.TI && (values.picture.isNull() || values.picture.cacheKey() == preset.picture.cacheKey())) {
         // The project offered no picture of its own: the entry keeps its picture as stored.
         node->data()->TI = record.TI;
@@ -694,4 +702,14 @@ void TChild_Manager::foreignNodeDropped(ProjectTreeView *source, CatalogueNode *
     sourcePanel->model->remove(dragged);
     emit listChanged();
     selectAndShow(target, node);
+}
+
+void TChild_Manager::rememberAnalysis(const std::optional<ProjectRecognition> &found)
+{
+    // A group names projects but analyses none; the Delphi reader leaves the file list alone.
+    if (!found || found->kind == ProjectKind::Group)
+        return;
+    CurrentProject = found->project;
+    if (found->kind == ProjectKind::Lazarus)
+        ProjFilesList = found->files;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "catalogue/ProjectLists.h"
+#include "projects/Project.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
+class CatalogueDocument;
 class CatalogueModel;
 class CatalogueNode;
 class EntryInfoPage;
@@ -26,7 +29,8 @@ class TChild_Manager final : public QWidget
 {
     Q_OBJECT
 public:
-    TChild_Manager(IdeMenus &ideMenus, QWidget *parent = nullptr);
+    // Shows `document` (loaded already; it must outlive the view) and tells it of every change.
+    TChild_Manager(CatalogueDocument &document, IdeMenus &ideMenus, QWidget *parent = nullptr);
     ~TChild_Manager() override;
 
     ProjectLists &projectLists() { return lists; }
@@ -94,8 +98,13 @@ public:
     EntryInfoPage *infoPage;
     QTimer *timerDetails;
 
+    // The project analysed last (by the entry dialog or a drop from another list), empty until
+    // then, and its unit and form files as its project file names them.
+    std::optional<TProject> CurrentProject;
+    QStringList ProjFilesList;
+
 signals:
-    // A project list changed; in SlaveMode the main window saves at once.
+    // A project list changed; the document is told and stores it as its save policy says.
     void listChanged();
     // The version warning of the shown entry: 0 none, 16 newer, 17 older.
     void warningChanged(int picture);
@@ -121,6 +130,7 @@ private:
     void foreignNodeDropped(ProjectTreeView *source, CatalogueNode *dragged, ProjectTreeView *target,
                             CatalogueNode *targetNode);
     void selectAndShow(ProjectTreeView *tree, CatalogueNode *node);
+    void rememberAnalysis(const std::optional<ProjectRecognition> &found);
     // The context-menu command that opens the entry in its own IDE (image 10 Delphi, 11 Lazarus).
     void setOpenInIdeCommand(const QString &caption, int menuImage);
     // Fills the context menu with the view's commands, leaving out `left`.
@@ -128,8 +138,9 @@ private:
     ProjectListPanel *panelOf(const ProjectTreeView *tree) const;
     CatalogueModel *activeModel() const;
 
+    CatalogueDocument &catalogue;
+    ProjectLists &lists;
     IdeMenus &ides;
-    ProjectLists lists;
     std::array<ProjectListPanel *, ProjectLists::Count> panels{};
     ProjectTreeView *activeTree = nullptr;
     QVBoxLayout *toolbarLayout;

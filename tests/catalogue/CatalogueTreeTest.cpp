@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 namespace
 {
 
@@ -168,39 +166,4 @@ TEST(ProjectLists, BuiltInItemsWithoutLCLInTheFirstList)
     tree.addTopLevel(QStringLiteral("LCL "));
     RemoveLCLNodes(tree);
     EXPECT_EQ(shape(tree.first()), QStringLiteral("XLCL "));
-}
-
-TEST(ProjectLists, LoadsTheCatalogueOrTheOlderFileAndSavesUnderTheCatalogueName)
-{
-    QTemporaryDir dir;
-    const QString catalogueName = QStringLiteral("WPProjekteD12.dat");
-
-    // Neither file: the built-in items stay, the first node is expanded.
-    {
-        ProjectLists lists;
-        EXPECT_TRUE(LoadFirstProjectList(lists.TVProj(), dir.path(), catalogueName).isEmpty());
-        EXPECT_EQ(lists.TVProj().count(), 6);
-        EXPECT_TRUE(lists.TVProj().first()->isExpanded());
-    }
-
-    // Only the older file.
-    CatalogueTree older;
-    older.addChild(older.addTopLevel(QStringLiteral("Old")), QStringLiteral("Kept"), NodeKind::SubHeading);
-    ASSERT_TRUE(SaveTreeToFile(older, dir.filePath(QStringLiteral("WPProjekte.dat"))));
-    ProjectLists lists;
-    EXPECT_EQ(LoadFirstProjectList(lists.TVProj(), dir.path() + QLatin1Char('/'), catalogueName),
-              dir.filePath(QStringLiteral("WPProjekte.dat")));
-    EXPECT_EQ(shape(lists.TVProj().first()), QStringLiteral("Old[Kept]"));
-    EXPECT_TRUE(lists.TVProj().first()->isExpanded());
-    EXPECT_FALSE(lists.TVProj().first()->firstChild()->isExpanded());
-
-    // Saving goes to the catalogue name; the older file is left alone and wins no more.
-    lists.TVProj().addTopLevel(QStringLiteral("New"));
-    ASSERT_TRUE(SaveFirstProjectList(lists.TVProj(), dir.path(), catalogueName));
-    ProjectLists again;
-    EXPECT_EQ(LoadFirstProjectList(again.TVProj(), dir.path(), catalogueName), dir.filePath(catalogueName));
-    EXPECT_EQ(shape(again.TVProj().first()), QStringLiteral("Old[Kept]New"));
-    CatalogueTree olderAgain;
-    LoadTreeFromFile(olderAgain, dir.filePath(QStringLiteral("WPProjekte.dat")));
-    EXPECT_EQ(shape(olderAgain.first()), QStringLiteral("Old[Kept]"));
 }

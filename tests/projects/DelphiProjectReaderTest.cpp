@@ -2,7 +2,6 @@
 
 #include "platform/fakes/FakePlatform.h"
 #include "projects/DelphiProjectReader.h"
-#include "projects/Project.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +21,10 @@ struct Analysis {
 
 Analysis analyse(const QString &fn, const QString &callerVersion = QString())
 {
-    Analysis a;
-    a.DVersion = callerVersion;
-    a.FrameWork = QStringLiteral("unchanged");
-    ExtractDelphiProjectInfos(fn, a.DVersion, a.FrameWork, a.icon, &a.executable);
-    a.project = *CurrentProject();
-    return a;
+    const ProjectRecognition found = ExtractDelphiProjectInfos(fn, callerVersion);
+    EXPECT_EQ(found.kind, ProjectKind::Delphi);
+    EXPECT_TRUE(found.files.isEmpty());
+    return Analysis{found.DVersion, found.project.FrameWork, found.icon, found.executable, found.project};
 }
 
 QByteArray dproj(const QByteArray &version, const QByteArray &more = {})

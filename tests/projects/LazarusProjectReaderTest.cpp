@@ -1,7 +1,6 @@
 #include "ProjectFolder.h"
 
 #include "projects/LazarusProjectReader.h"
-#include "projects/Project.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +39,9 @@ struct Analysis {
 
 Analysis analyse(const QString &fn, const QString &callerVersion = QStringLiteral("Caller"))
 {
-    Analysis a;
-    a.DVersion = callerVersion;
-    ExtractLazarusProjectInfos(fn, a.DVersion, a.FrameWork, a.icon);
-    a.project = *CurrentProject();
-    a.files = ProjFilesList();
-    return a;
+    const ProjectRecognition found = ExtractLazarusProjectInfos(fn, callerVersion);
+    EXPECT_EQ(found.kind, ProjectKind::Lazarus);
+    return Analysis{found.DVersion, found.project.FrameWork, found.icon, found.project, found.files};
 }
 
 } // namespace

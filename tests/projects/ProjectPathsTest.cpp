@@ -10,10 +10,11 @@
 
 namespace {
 
-void analysedProjectIn(const QString &folder)
+TProject analysedProjectIn(const QString &folder)
 {
-    CurrentProject() = std::make_unique<TProject>();
-    CurrentProject()->Path = folder;
+    TProject project;
+    project.Path = folder;
+    return project;
 }
 
 } // namespace
@@ -33,8 +34,7 @@ TEST(ProjectPaths, ParentDirWindowsRules)
 
 TEST(ProjectPaths, ExpandProjFileWindowsRules)
 {
-    CurrentProject().reset();
-    EXPECT_EQ(ExpandProjFile(QStringLiteral("Unit1.pas"), PathStyle::Windows), QStringLiteral("Unit1.pas"));
+    EXPECT_EQ(ExpandProjFile(QStringLiteral("Unit1.pas"), nullptr, PathStyle::Windows), QStringLiteral("Unit1.pas"));
 
     const struct {
         const char *folder, *name, *expanded;
@@ -48,10 +48,10 @@ TEST(ProjectPaths, ExpandProjFileWindowsRules)
         {"C:\\", "..\\U.pas", "C:\\U.pas"},
     };
     for (const auto &c : cases) {
-        analysedProjectIn(QLatin1String(c.folder));
-        EXPECT_EQ(ExpandProjFile(QLatin1String(c.name), PathStyle::Windows), QLatin1String(c.expanded)) << c.name;
+        const TProject project = analysedProjectIn(QLatin1String(c.folder));
+        EXPECT_EQ(ExpandProjFile(QLatin1String(c.name), &project, PathStyle::Windows), QLatin1String(c.expanded))
+            << c.name;
     }
-    CurrentProject().reset();
 }
 
 TEST(ProjectPaths, ExpandProjFileFindsWindowsNamesHere)
@@ -61,10 +61,10 @@ TEST(ProjectPaths, ExpandProjFileFindsWindowsNamesHere)
     QDir(dir.path()).mkpath(QStringLiteral("A/B/C"));
     QFile(dir.filePath(QStringLiteral("A/Lib/Tools.pas"))).open(QIODevice::WriteOnly);
 
-    analysedProjectIn(dir.filePath(QStringLiteral("A/B/C/")));
-    EXPECT_EQ(ExpandProjFile(QStringLiteral("..\\..\\LIB\\tools.PAS")), dir.filePath(QStringLiteral("A/Lib/Tools.pas")));
-    EXPECT_EQ(ExpandProjFile(QStringLiteral("New.pas")), dir.filePath(QStringLiteral("A/B/C/New.pas")));
-    CurrentProject().reset();
+    const TProject project = analysedProjectIn(dir.filePath(QStringLiteral("A/B/C/")));
+    EXPECT_EQ(ExpandProjFile(QStringLiteral("..\\..\\LIB\\tools.PAS"), &project),
+              dir.filePath(QStringLiteral("A/Lib/Tools.pas")));
+    EXPECT_EQ(ExpandProjFile(QStringLiteral("New.pas"), &project), dir.filePath(QStringLiteral("A/B/C/New.pas")));
 }
 
 TEST(ProjectPaths, RegKeyExistsAsksThePlatformRegistry)

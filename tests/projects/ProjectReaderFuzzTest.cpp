@@ -2,10 +2,7 @@
 // past the end, and must keep their counts within what the files can hold.
 #include "ProjectFolder.h"
 
-#include "projects/DelphiProjectReader.h"
-#include "projects/GroupProject.h"
-#include "projects/LazarusProjectReader.h"
-#include "projects/Project.h"
+#include "projects/ProjectRecognition.h"
 
 #include <gtest/gtest.h>
 
@@ -81,17 +78,15 @@ TEST(ProjectReaderFuzz, MutatedProjectFilesReadSafely)
         folder.write("P.lpr", "program P;\r\n");
         const QString groupFile = folder.write("P.groupproj", mutate(group, random));
 
-        QString version, framework;
-        ProjectIcon icon;
-        ExtractDelphiProjectInfos(folder.path("P.dproj"), version, framework, icon);
+        const ProjectRecognition delphi = RecognizeProject(folder.path("P.dproj"), QString());
         // Every counted unit stands on a line of its own.
-        EXPECT_LE(CurrentProject()->PasFiles, mutatedDpr.count('\n') + mutatedDpr.count('\r') + 1);
-        EXPECT_LE(CurrentProject()->FRMFiles, CurrentProject()->PasFiles);
-        ExtractDelphiProjectInfos(folder.path("P.dpr"), version, framework, icon);
+        EXPECT_LE(delphi.project.PasFiles, mutatedDpr.count('\n') + mutatedDpr.count('\r') + 1);
+        EXPECT_LE(delphi.project.FRMFiles, delphi.project.PasFiles);
+        RecognizeProject(folder.path("P.dpr"), QString());
 
-        ExtractLazarusProjectInfos(folder.path("P.lpr"), version, framework, icon);
-        EXPECT_LE(ProjFilesList().size(), 2 * CurrentProject()->PasFiles);
-        EXPECT_EQ(framework, "LCL");
-        ReadGroupProj(groupFile);
+        const ProjectRecognition lazarus = RecognizeProject(folder.path("P.lpr"), QString());
+        EXPECT_LE(lazarus.files.size(), 2 * lazarus.project.PasFiles);
+        EXPECT_EQ(lazarus.project.FrameWork, "LCL");
+        RecognizeProject(groupFile, QString());
     }
 }

@@ -4,11 +4,12 @@
 
 #include "settings/Language.h"
 #include "settings/ProgramValues.h"
+#include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/NodePath.h"
 #include "catalogue/forms/ChildManager.h"
 #include "ide/forms/IdeMenus.h"
-#include "importing/forms/ProjectDialog.h"
+#include "catalogue/forms/ProjectDialog.h"
 #include "platform/fakes/FakePlatform.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/KvInput.h"
@@ -104,11 +105,17 @@ protected:
         ides.build({}, {});
     }
 
-    // Made on first use, so a test can set program values first.
+    // Made on first use, so a test can set program values first: the catalogue read from the data
+    // folder, saved as the main window has it saved, and shown.
     TChild_Manager &view()
     {
         if (!manager) {
-            manager = std::make_unique<TChild_Manager>(ides, &owner);
+            document = std::make_unique<CatalogueDocument>(program().DataPath, program().CatalogueFileName,
+                                                           program().SlaveMode
+                                                               ? CatalogueDocument::SavePolicy::AfterEveryChange
+                                                               : CatalogueDocument::SavePolicy::AtClosing);
+            document->load();
+            manager = std::make_unique<TChild_Manager>(*document, ides, &owner);
             manager->resize(1200, 700);
             manager->firstShow();
         }
@@ -117,5 +124,6 @@ protected:
 
     QWidget owner;
     IdeMenus ides{&owner};
+    std::unique_ptr<CatalogueDocument> document;
     std::unique_ptr<TChild_Manager> manager;
 };

@@ -134,6 +134,8 @@ TEST_F(ChildManagerTest, SavesEveryChangeInSlaveModeOnly)
     typeIntoNextInput("Saved at once");
     view().pmi_AddMainEntryClick();
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(storedPaths().contains("Saved at once"));
+    EXPECT_FALSE(document->isChanged());
 }
 
 TEST_F(ChildManagerTest, EditsHeadingsAndEntries)
@@ -242,6 +244,9 @@ TEST_F(ChildManagerTest, AnEntryDroppedOnAnotherListIsRecognisedAgain)
     EXPECT_EQ(FindNodeByPath(list(1), "Aktuelle Projekte\\LCL\\Billing"), nullptr);
     EXPECT_EQ(view().TVProj()->selectedNode(), moved);
     EXPECT_EQ(program().LastSelectedProjNodeText, "Archiv\\FMX\\Billing") << "the moved entry is shown";
+    ASSERT_TRUE(view().CurrentProject.has_value()) << "the view keeps the project analysed last";
+    EXPECT_EQ(view().CurrentProject->DPROJ, "App.dproj");
+    EXPECT_EQ(view().CurrentProject->Path, QFileInfo(dproj).path() + "/");
 
     // A node with children stays where it is.
     CatalogueNode *heading = FindNodeByPath(list(1), "Archiv");

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "importing/ProjectEntry.h"
-#include "projects/ProjectIcon.h"
+#include "catalogue/ProjectEntry.h"
+#include "projects/Project.h"
 
 #include <QDialog>
 #include <QImage>
+
+#include <optional>
 
 class IdeMenus;
 class IdeVersionDelegate;
@@ -34,6 +36,8 @@ public:
     void setValues(const ProjectEntryValues &values);
     // The picture shown in Image1; null when none.
     QImage picture() const { return shownPicture; }
+    // What the last "Automatische Erkennung" found; empty until it read a project.
+    const std::optional<ProjectRecognition> &recognition() const { return lastRecognition; }
 
     QLineEdit *edProjFile;
     QLineEdit *edProjName;
@@ -66,6 +70,7 @@ private:
     IdeVersionDelegate *delphiDelegate;
     IdeVersionDelegate *lazarusDelegate;
     QImage shownPicture;
+    std::optional<ProjectRecognition> lastRecognition;
     QLabel *lbProjFile;
     QLabel *lbProjName;
     QLabel *lbInfo;

@@ -1,15 +1,17 @@
-#include "catalogue/CatalogueTree.h"
+#include "catalogue/CatalogueModel.h"
 #include "catalogue/EntryPicture.h"
-#include "importing/ProjectEntry.h"
+#include "catalogue/ProjectEntry.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSignalSpy>
 
 TEST(ProjectEntry, RecordPictureKindAndText)
 {
     CatalogueTree tree;
+    CatalogueModel model(tree);
     CatalogueNode *heading = tree.addTopLevel(QStringLiteral("Tools"));
 
     ProjectEntryValues values;
@@ -21,9 +23,16 @@ TEST(ProjectEntry, RecordPictureKindAndText)
     values.picture = QImage(48, 16, QImage::Format_ARGB32);
     values.picture.fill(Qt::red);
 
-    const CatalogueNode *entry = AddProjectEntry(tree, heading, values);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const CatalogueNode *entry = AddProjectEntry(model, heading, values);
     ASSERT_EQ(entry->parent(), heading);
     EXPECT_EQ(entry->text(), values.name);
+    // The views hear of the new row and of its name.
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.first().at(0).value<QModelIndex>(), model.indexOf(heading));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(model.data(changed.first().at(0).value<QModelIndex>()).toString(), values.name);
     EXPECT_EQ(entry->imageIndex(), NodeKind::EntryWithPicture);
     const TDataInfo *record = entry->data();
     ASSERT_NE(record, nullptr);
@@ -41,7 +50,7 @@ TEST(ProjectEntry, RecordPictureKindAndText)
     EXPECT_FALSE(stored.hasAlphaChannel());
 
     values.picture = QImage();
-    const CatalogueNode *plain = AddProjectEntry(tree, nullptr, values);
+    const CatalogueNode *plain = AddProjectEntry(model, nullptr, values);
     EXPECT_EQ(plain->parent(), nullptr);
     EXPECT_EQ(plain->imageIndex(), NodeKind::Entry);
     EXPECT_FALSE(plain->data()->TI.has_value());
@@ -50,12 +59,13 @@ TEST(ProjectEntry, RecordPictureKindAndText)
 TEST(ProjectEntry, EditingTrimsTheNoteAndKeepsAnUnchangedPicture)
 {
     CatalogueTree tree;
+    CatalogueModel model(tree);
     ProjectEntryValues values;
     values.projectFile = QStringLiteral("/work/App/App.dproj");
     values.name = QStringLiteral("App");
     values.picture = QImage(16, 16, QImage::Format_RGB32);
     values.picture.fill(Qt::blue);
-    CatalogueNode *entry = AddProjectEntry(tree, nullptr, values);
+    CatalogueNode *entry = AddProjectEntry(model, nullptr, values);
     const QString storedText = entry->data()->TI->text();
 
     ProjectEntryValues edited = EntryValuesOf(entry);

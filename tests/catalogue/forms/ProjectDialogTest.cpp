@@ -1,8 +1,8 @@
-#include "../projects/ProjectFolder.h"
+#include "../../projects/ProjectFolder.h"
 
 #include "settings/ProgramValues.h"
 #include "ide/forms/IdeMenus.h"
-#include "importing/forms/ProjectDialog.h"
+#include "catalogue/forms/ProjectDialog.h"
 #include "tests/EnglishTexts.h"
 #include "platform/fakes/FakePlatform.h"
 
@@ -103,6 +103,10 @@ TEST_F(ProjectDialogTest, RecognisesOldDelphiAndLazarusProjects)
     EXPECT_EQ(dialog.cbFramework->currentText(), "LCL");
     EXPECT_EQ(dialog.cbDevVersion->count(), 15);
     EXPECT_EQ(dialog.cbDevVersion->currentText(), "Lazarus 2.2.6.0");
+    // What it found stays at hand for the window that opened the dialog.
+    ASSERT_TRUE(dialog.recognition().has_value());
+    EXPECT_EQ(dialog.recognition()->project.DPR, "project1.lpr");
+    EXPECT_EQ(dialog.recognition()->files, QStringList({"unit1.lfm", "unit1.pas"}));
 }
 
 TEST_F(ProjectDialogTest, UnknownVersionLeavesNoSelection)

@@ -3,8 +3,11 @@
 #include <QImage>
 #include <QString>
 
+class CatalogueModel;
 class CatalogueNode;
-class CatalogueTree;
+
+// Catalogue entries and the values the entry dialog edits: every new entry node is made by
+// AddProjectEntry, every edited one takes its values through SetEditedEntryValues.
 
 // What the entry dialog holds for one catalogue entry.
 struct ProjectEntryValues {
@@ -16,13 +19,11 @@ struct ProjectEntryValues {
     QImage picture; // null when the dialog shows no picture
 };
 
-// Makes the catalogue entry for `values` as a new last child of `parent` (a top-level entry when
-// `parent` is null): the record, a 32 x 32 24-bit PNG picture stretched from the dialog's picture
-// (kind 3) or no picture (kind 2), and the name as the node's text.
-CatalogueNode *AddProjectEntry(CatalogueTree &tree, CatalogueNode *parent, const ProjectEntryValues &values);
-
-// Gives a new node the record, picture, kind and text of `values`, as AddProjectEntry does.
-void SetNewEntryValues(CatalogueNode *node, const ProjectEntryValues &values);
+// The one place where an entry node is made: a new last child of `parent` (a top-level entry when
+// `parent` is null) in `list`, through its model so the views follow, with the record, a 32 x 32
+// 24-bit PNG picture stretched from the given picture (kind 3) or no picture (kind 2), and the
+// name as the node's text.
+CatalogueNode *AddProjectEntry(CatalogueModel &list, CatalogueNode *parent, const ProjectEntryValues &values);
 
 // Gives an edited entry the dialog's values: the note is stored trimmed; a picture the user chose
 // is kept in its own size, stored as PNG; `unchangedPicture` true (the user left the picture alone)

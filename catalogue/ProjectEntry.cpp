@@ -1,33 +1,28 @@
-#include "importing/ProjectEntry.h"
+#include "catalogue/ProjectEntry.h"
 
-#include "catalogue/CatalogueTree.h"
+#include "catalogue/CatalogueModel.h"
 #include "catalogue/EntryPicture.h"
 #include "shared/TextTrim.h"
 
 #include <QBuffer>
 
-CatalogueNode *AddProjectEntry(CatalogueTree &tree, CatalogueNode *parent, const ProjectEntryValues &values)
-{
-    // The node starts as "Eintrag" and takes the entry's name once its record is complete.
-    CatalogueNode *node = tree.addChild(parent, QStringLiteral("Eintrag"), NodeKind::Entry);
-    SetNewEntryValues(node, values);
-    return node;
-}
-
-void SetNewEntryValues(CatalogueNode *node, const ProjectEntryValues &values)
+CatalogueNode *AddProjectEntry(CatalogueModel &list, CatalogueNode *parent, const ProjectEntryValues &values)
 {
     auto record = std::make_unique<TDataInfo>();
     record->DevVersion = values.devVersion;
     record->ProjFile = values.projectFile;
     record->FrameWork = values.framework;
     record->setNote(values.note);
-    node->setImageIndex(NodeKind::Entry);
+    // The node starts as "Eintrag" and takes the entry's name once its record is complete.
+    CatalogueNode *node = list.addChild(parent, QStringLiteral("Eintrag"), NodeKind::Entry);
     if (!values.picture.isNull()) {
         record->TI = EntryPicture::fromNewImage(values.picture);
         node->setImageIndex(NodeKind::EntryWithPicture);
     }
     node->setData(std::move(record));
     node->setText(values.name);
+    list.nodeChanged(node);
+    return node;
 }
 
 void SetEditedEntryValues(CatalogueNode *node, const ProjectEntryValues &values, bool unchangedPicture)

@@ -1,12 +1,12 @@
-#include "importing/forms/ProjectDialog.h"
+#include "catalogue/forms/ProjectDialog.h"
 
+#include "catalogue/EntryRecognition.h"
 #include "settings/ProgramValues.h"
 #include "ide/forms/IdeMenus.h"
 #include "ide/forms/IdeVersionDelegate.h"
 #include "platform/Platform.h"
-#include "projects/DelphiProjectReader.h"
-#include "projects/LazarusProjectReader.h"
 #include "projects/ProjectPaths.h"
+#include "projects/ProjectRecognition.h"
 #include "shared/FileTools.h"
 #include "shared/PathTools.h"
 #include "shared/icons/FileIcons.h"
@@ -172,23 +172,19 @@ void TF_ProjDlg::showPicture(const QImage &picture)
 void TF_ProjDlg::bnAutoClick()
 {
     const QString file = edProjFile->text();
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    if (!EntryRecognitionReads(file))
         return;
-    const QString lower = file.toLower();
-    if (lower.contains(QLatin1String(".dpr"))) {
-        ProjectIcon icon;
-        ExtractDelphiProjectInfos(file, DVersion, FrameWork, icon);
-        showRecognised(icon);
-    }
-    if (lower.contains(QLatin1String(".lpr"))) {
-        ProjectIcon icon;
-        ExtractLazarusProjectInfos(file, DVersion, FrameWork, icon);
-        showRecognised(icon);
-        // A Lazarus version the list does not know yet is added to it.
-        if (cbDevVersion->currentIndex() < 0) {
-            cbDevVersion->addItem(DVersion);
-            cbDevVersion->setCurrentIndex(cbDevVersion->count() - 1);
-        }
+    const ProjectRecognition found = RecognizeProject(file, DVersion);
+    if (found.kind == ProjectKind::Group)
+        return;
+    lastRecognition = found;
+    DVersion = found.DVersion;
+    FrameWork = found.project.FrameWork;
+    showRecognised(found.icon);
+    // A Lazarus version the list does not know yet is added to it.
+    if (found.kind == ProjectKind::Lazarus && cbDevVersion->currentIndex() < 0) {
+        cbDevVersion->addItem(DVersion);
+        cbDevVersion->setCurrentIndex(cbDevVersion->count() - 1);
     }
 }
 
