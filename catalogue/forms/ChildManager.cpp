@@ -535,7 +535,7 @@ void TChild_Manager::pmi_AddSubProgramClick()
 void TChild_Manager::addEntry(bool subEntry)
 {
     CatalogueModel *target = activeModel();
-    if (!target || !activeTree->objectName().contains(QLatin1String("TVProj")))
+    if (!target)
         return;
     CatalogueNode *selected = selectedNode();
     // An empty list takes its first entry at the top level; otherwise an entry needs a selection.
@@ -568,7 +568,7 @@ void TChild_Manager::editSelectedNode()
         return;
     if (node->imageIndex() <= NodeKind::SubHeading)
         editHeading(node);
-    else if (activeTree->objectName().contains(QLatin1String("TVProj")))
+    else
         editEntry(node);
 }
 
