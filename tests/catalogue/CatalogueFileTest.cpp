@@ -255,6 +255,7 @@ TEST_F(CatalogueFileTest, CountOfZeroOrLessLeavesTheTreeAsItWas)
         QByteArray(),
     };
     for (const QByteArray &data : cases) {
+        SCOPED_TRACE(data.toHex().left(40).toStdString());
         CatalogueTree tree;
         tree.addChild(tree.addTopLevel(QStringLiteral("Keep")), QStringLiteral("Me"), NodeKind::SubHeading);
         const CatalogueLoadResult result = LoadTreeFromData(tree, data);

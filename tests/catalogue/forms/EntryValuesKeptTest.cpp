@@ -46,6 +46,7 @@ TEST_F(EntryValuesKeptTest, EditingOnlyTheNoteKeepsTheStoredPicture)
         {"unreadable", EntryPicture::fromGraphic(QStringLiteral("TPngImage"), QByteArray("not a PNG file")), false},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         TDataInfo record;
         record.ProjFile = root.path() + QStringLiteral("/missing/App.dproj");
         record.DevVersion = QStringLiteral("Delphi 11 Alexandria");
@@ -84,6 +85,7 @@ TEST_F(EntryValuesKeptTest, AnEntryWhoseProjectIsMissingMovesToAnotherListWhole)
         {"/gone/Tool.dpr", "Delphi 7", "VCL", std::nullopt},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
         TDataInfo record;
         record.ProjFile = root.path() + QLatin1String(c.file);
         record.DevVersion = QLatin1String(c.devVersion);

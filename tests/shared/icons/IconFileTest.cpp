@@ -188,6 +188,7 @@ TEST(IconFileFromImage, SizesUpTo256AndLargerPicturesScaledDown)
         {{600, 300}, {256, 128}}, {{100, 1000}, {25, 256}},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
         QImage picture(c.picture, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         const QByteArray ico = IconFileFromImage(picture);
