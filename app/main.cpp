@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     if (program().SlaveMode)
         QApplication::setApplicationDisplayName(applicationTitle(commandLine));
     // The help file follows the exact setting; the main window's language reads it with "DE" as default.
-    toolsUnit().HelpFileName = helpFileNameFor(ReadSettingString("Optionen", "Language", QString()));
+    toolsUnit().HelpFileName = helpFileNameFor(readSetting(SettingsKeys::Language));
 
     settleMainWindowValues(commandLine);
     applyUiLanguage(program().UILanguage); // before any window takes its texts

@@ -1,10 +1,16 @@
 #include "settings/SettingsKeys.h"
 
+#include "platform/IniFile.h"
 #include "settings/Settings.h"
 
 bool readSetting(const BoolSetting &s)
 {
     return ReadSettingBool(QLatin1String(s.section), QLatin1String(s.key), s.defaultValue);
+}
+
+bool readSetting(const IniFile &file, const BoolSetting &s)
+{
+    return file.readBool(QLatin1String(s.section), QLatin1String(s.key), s.defaultValue);
 }
 
 int readSetting(const IntegerSetting &s)

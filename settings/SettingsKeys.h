@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class IniFile;
+
 // The catalogue core's keys of the settings file, each with its section and default, in one place.
 struct BoolSetting {
     const char *section;
@@ -37,6 +39,8 @@ inline constexpr BoolSetting MobileModus{"Optionen", "MobileModus", false};
 } // namespace SettingsKeys
 
 bool readSetting(const BoolSetting &setting);
+// The same key read from another INI file than the settings file.
+bool readSetting(const IniFile &file, const BoolSetting &setting);
 int readSetting(const IntegerSetting &setting);
 QString readSetting(const TextSetting &setting);
 bool writeSetting(const BoolSetting &setting, bool value);

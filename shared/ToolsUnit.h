@@ -3,7 +3,8 @@
 #include <QString>
 
 // Program-wide values that the tools unit settles when the program starts, before any window
-// exists. The data unit (settings/DataUnit.h) then decides the settings file's path from them.
+// exists. The data unit (settings/DataUnit.h) then decides whether the installation is portable
+// (the key MobileModus beside the program), the settings folder and the settings file's path.
 struct ToolsUnitValues {
     QString AppDataFolder;    // application data folder, no trailing separator
     QString DocumentsFolder;  // documents folder, no trailing separator

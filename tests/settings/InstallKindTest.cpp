@@ -1,3 +1,6 @@
+#include "settings/DataUnit.h"
+#include "settings/ProgramValues.h"
+#include "settings/SettingsFile.h"
 #include "shared/ToolsUnit.h"
 
 #include "platform/IniFile.h"
@@ -14,26 +17,39 @@
 namespace
 {
 
-class ToolsUnitStart : public ::testing::Test
+class InstallKind : public ::testing::Test
 {
 protected:
     QTemporaryDir dir;
     FakePlatform fake{dir.path()};
     ToolsUnitValues previous = toolsUnit();
+    ProgramValues previousProgram = program();
+    QString previousSettings = SettingsFileName();
 
-    void TearDown() override { toolsUnit() = previous; }
+    void TearDown() override
+    {
+        toolsUnit() = previous;
+        program() = previousProgram;
+        setSettingsFileName(previousSettings);
+    }
+    // The tools unit settles the folders, the data unit whether the installation is portable.
+    static void start()
+    {
+        startToolsUnit();
+        startDataUnit();
+    }
     QString programFolder() const { return dir.path() + QStringLiteral("/bin/"); }
 };
 
 } // namespace
 
-TEST_F(ToolsUnitStart, AFixedInstallationKeepsItsSettingsInTheApplicationDataFolder)
+TEST_F(InstallKind, AFixedInstallationKeepsItsSettingsInTheApplicationDataFolder)
 {
     // A portable INI that does not switch the mode on changes nothing.
     IniFile(programFolder() + QStringLiteral("quarn-manager.INI"))
         .writeString(QStringLiteral("Optionen"), QStringLiteral("MobileModus"), QStringLiteral("0"));
 
-    startToolsUnit();
+    start();
 
     const ToolsUnitValues &values = toolsUnit();
     EXPECT_EQ(values.DriveKind, QStringLiteral("Fixed"));
@@ -45,14 +61,14 @@ TEST_F(ToolsUnitStart, AFixedInstallationKeepsItsSettingsInTheApplicationDataFol
     EXPECT_EQ(values.HelpFileName, QString());
 }
 
-TEST_F(ToolsUnitStart, MobileModeKeepsTheSettingsBesideTheProgram)
+TEST_F(InstallKind, MobileModeKeepsTheSettingsBesideTheProgram)
 {
     QDir().mkpath(dir.path() + QStringLiteral("/stick/Quarn"));
     fake.folders().programPath = dir.path() + QStringLiteral("/stick/Quarn/QuarnManager.exe");
     const QString besideProgram = dir.path() + QStringLiteral("/stick/Quarn/QuarnManager.ini");
     IniFile(besideProgram).writeString(QStringLiteral("OPTIONEN"), QStringLiteral("mobilemodus"), QStringLiteral("1"));
 
-    startToolsUnit();
+    start();
 
     const ToolsUnitValues &values = toolsUnit();
     EXPECT_EQ(values.DriveKind, QStringLiteral("Mobile"));
