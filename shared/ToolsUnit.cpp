@@ -5,7 +5,6 @@
 #include "shared/PathTools.h"
 #include "shared/SystemInfo.h"
 
-
 ToolsUnitValues &toolsUnit()
 {
     static ToolsUnitValues values;
