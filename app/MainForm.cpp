@@ -1,14 +1,15 @@
 #include "app/MainForm.h"
 
 #include "app/Directories.h"
-#include "settings/ProgramValues.h"
-#include "settings/Settings.h"
-#include "settings/SettingsKeys.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/Platform.h"
+#include "settings/ProgramValues.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
 #include "shared/AppColors.h"
 #include "shared/ProgramPictures.h"
 #include "shared/ToolsUnit.h"
@@ -16,7 +17,6 @@
 #include "shared/forms/KvInput.h"
 #include "shared/forms/MoreInfo.h"
 #include "shared/forms/WinPos.h"
-#include "settings/SettingsFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -173,7 +173,8 @@ void TMainForm::buildToolbars()
     bnHistory = toolButton(pnShort, "bnHistory", tr("Demos && mehr"), ProgramPicture::SubHeading);
     bnWarning = toolButton(pnShort, "bnWarning", QString(), ProgramPicture::WarningOrange);
     bnWarning->hide();
-    bnMenu = toolButton(pnShort, "bnMenu", QString(), ProgramPicture::SettingsMenu, QStringLiteral("Einstelungen, Info"));
+    bnMenu =
+        toolButton(pnShort, "bnMenu", QString(), ProgramPicture::SettingsMenu, QStringLiteral("Einstelungen, Info"));
     shortRow->addWidget(bnOwnFav);
     shortRow->addWidget(bnHistory);
     shortRow->addStretch(1);
@@ -348,8 +349,8 @@ bool TMainForm::SaveTreeData()
 void TMainForm::catalogueNotSaved(const QString &file)
 {
     // A catalogue that could not be stored is worth telling: the user's changes would be lost.
-    Platform::current().dialogs().showMessage(
-        tr("Der Katalog konnte nicht gespeichert werden: ") + QDir::toNativeSeparators(file));
+    Platform::current().dialogs().showMessage(tr("Der Katalog konnte nicht gespeichert werden: ") +
+                                              QDir::toNativeSeparators(file));
 }
 
 void TMainForm::showEvent(QShowEvent *event)

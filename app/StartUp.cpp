@@ -1,8 +1,8 @@
 #include "app/StartUp.h"
 
+#include "platform/Platform.h"
 #include "settings/ProgramValues.h"
 #include "settings/SettingsKeys.h"
-#include "platform/Platform.h"
 #include "shared/PathTools.h"
 #include "shared/ToolsUnit.h"
 #include "shared/WindowTools.h"

@@ -1,13 +1,13 @@
 #include "app/DarkStyle.h"
-#include "settings/DataUnit.h"
-#include "settings/Language.h"
 #include "app/MainForm.h"
-#include "settings/ProgramValues.h"
-#include "settings/Settings.h"
-#include "settings/SettingsKeys.h"
 #include "app/StartUp.h"
 #include "platform/Platform.h"
 #include "platform/widgets/QtDialogs.h"
+#include "settings/DataUnit.h"
+#include "settings/Language.h"
+#include "settings/ProgramValues.h"
+#include "settings/Settings.h"
+#include "settings/SettingsKeys.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/ColorModule.h"
 
@@ -38,8 +38,10 @@ int main(int argc, char **argv)
     toolsUnit().HelpFileName = helpFileNameFor(readSetting(SettingsKeys::Language));
 
     settleMainWindowValues(commandLine);
-    applyUiLanguage(program().UILanguage); // before any window takes its texts
-    ColorModule(); // the colour module reads the screen's DPI once, before any window exists
+    // Before any window exists: every window takes its texts when it is made, and the colour module
+    // reads the screen's DPI once.
+    applyUiLanguage(program().UILanguage);
+    ColorModule();
     TMainForm mainForm;
     mainForm.show();
     return app.exec();

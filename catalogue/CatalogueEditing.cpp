@@ -40,7 +40,8 @@ QString AddEntryDialogTitle(CatalogueNode *selected, bool subEntry)
     const CatalogueNode *target = subEntry ? selected : HeadingAtOrBefore(selected);
     // Without a target heading the title is German in both languages.
     if (!target)
-        return subEntry ? QStringLiteral("Sub-Projekt zur Liste hinzufügen") : QStringLiteral("Projekt zur Liste hinzufügen");
+        return subEntry ? QStringLiteral("Sub-Projekt zur Liste hinzufügen")
+                        : QStringLiteral("Projekt zur Liste hinzufügen");
     const QString path = NodePath(target);
     if (subEntry)
         return QCoreApplication::translate("CatalogueEditing", "Sub-Projekt hinzufügen zu: [ %1 ]").arg(path);
@@ -56,13 +57,13 @@ QString RemoveEntryQuestion(const QString &nodeText, const QString &listTitle, b
 {
     const QString paragraph = QStringLiteral("\r\n\r\n");
     // %1 is a paragraph break, %2 the entry, %3 the list.
-    QString text = QCoreApplication::translate("CatalogueEditing",
-                                               "Soll der Eintrag %1[ %2 ] aus der Liste [ %3 ] %1wirklich entfernt werden?")
+    QString text = QCoreApplication::translate(
+                       "CatalogueEditing", "Soll der Eintrag %1[ %2 ] aus der Liste [ %3 ] %1wirklich entfernt werden?")
                        .arg(paragraph, nodeText, listTitle);
     if (hasChildren)
         text += paragraph +
-                QCoreApplication::translate("CatalogueEditing",
-                                            "ACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden.");
+                QCoreApplication::translate(
+                    "CatalogueEditing", "ACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden.");
     return text;
 }
 

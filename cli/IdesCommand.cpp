@@ -1,11 +1,11 @@
 // quarn ides    the 28 known Delphi IDEs with the executable found for each and where it was found,
 //               then the Lazarus IDEs, as the program's IDE menus would offer them
-#include "settings/DataUnit.h"
 #include "cli/Commands.h"
 #include "ide/IdeDiscovery.h"
 #include "ide/IdeVersions.h"
 #include "platform/HostBackends.h"
 #include "platform/Platform.h"
+#include "settings/DataUnit.h"
 #include "shared/ToolsUnit.h"
 
 #include <QCoreApplication>

@@ -2,18 +2,15 @@
 
 #include "platform/HostBackends.h"
 
-namespace {
+namespace
+{
 Platform *currentPlatform = nullptr;
 }
 
 Platform::Platform()
-    : registryService(makeHostRegistry()),
-      shellService(makeHostShell()),
-      dialogsService(makeHostDialogs()),
-      clipboardService(makeHostClipboard()),
-      windowSystemService(makeHostWindowSystem()),
-      foldersService(makeHostFolders()),
-      programsService(makeHostPrograms())
+    : registryService(makeHostRegistry()), shellService(makeHostShell()), dialogsService(makeHostDialogs()),
+      clipboardService(makeHostClipboard()), windowSystemService(makeHostWindowSystem()),
+      foldersService(makeHostFolders()), programsService(makeHostPrograms())
 {
 }
 

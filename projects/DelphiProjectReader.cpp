@@ -48,15 +48,17 @@ ProjectText readProjectFile(const QString &fn, TProject &project, ProjectFileFin
     const QString appType = GetTagValue(dproj, QStringLiteral("<AppType>"));
     if (!appType.isEmpty())
         project.AppType = appType;
-    else if (GetTagValue(dproj, QStringLiteral("DCC_DependencyCheckOutputName")).toLower().contains(QLatin1String(".dll")))
+    else if (GetTagValue(dproj, QStringLiteral("DCC_DependencyCheckOutputName"))
+                 .toLower()
+                 .contains(QLatin1String(".dll")))
         project.AppType = QStringLiteral("Library");
 
     const QString output = GetTagValue(dproj, QStringLiteral("<DCC_ExeOutput>"));
     if (!output.isEmpty()) {
         const bool library = project.AppType.compare(QLatin1String("Library"), Qt::CaseInsensitive) == 0;
-        project.ExeOutput = AddBackslash(output, PathStyle::Windows) +
-                            ChangeFileExt(project.DPR, library ? QStringLiteral(".dll") : QStringLiteral(".exe"),
-                                          PathStyle::Windows);
+        project.ExeOutput =
+            AddBackslash(output, PathStyle::Windows) +
+            ChangeFileExt(project.DPR, library ? QStringLiteral(".dll") : QStringLiteral(".exe"), PathStyle::Windows);
     }
 
     if (project.AppType == QLatin1String("Application") && dproj.contains("TMSWebProject"))

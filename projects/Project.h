@@ -11,10 +11,10 @@ class TProject
 {
 public:
     QString DelphiVersion;
-    QString Path;     // folder of the project file, with trailing separator
-    QString DPR;      // file name of the program source (.dpr, .lpr, or <MainSource> of a .dproj)
-    QString DPROJ;    // file name of the .dproj or .lpi; empty when there is none
-    QString AppType;  // "Application", "Library", "Web", ... or empty
+    QString Path;    // folder of the project file, with trailing separator
+    QString DPR;     // file name of the program source (.dpr, .lpr, or <MainSource> of a .dproj)
+    QString DPROJ;   // file name of the .dproj or .lpi; empty when there is none
+    QString AppType; // "Application", "Library", "Web", ... or empty
     qint32 PasFiles = 0;
     qint32 FRMFiles = 0;
     QString FrameWork; // "VCL", "FMX", "None", "LCL" or the <FrameworkType> text

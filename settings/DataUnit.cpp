@@ -46,10 +46,11 @@ void startDataUnit()
     if (tools.DriveKind == QLatin1String("Mobile")) {
         values.DataPath = GetProgramFolder();
         // The file that switched the portable mode on, whatever the case of its extension.
-        setSettingsFileName(resolvePathIgnoringCase(GetProgramFolder() + ChangeFileExt(programName, QStringLiteral(".ini"))));
+        setSettingsFileName(
+            resolvePathIgnoringCase(GetProgramFolder() + ChangeFileExt(programName, QStringLiteral(".ini"))));
     } else {
-        const QString base = AddBackslash(tools.AppDataFolder) + QStringLiteral("orvane") + PathDelim +
-                             QStringLiteral("QuarnPlugIn");
+        const QString base =
+            AddBackslash(tools.AppDataFolder) + QStringLiteral("orvane") + PathDelim + QStringLiteral("QuarnPlugIn");
         values.DataPath = base;
         setSettingsFileName(base + PathDelim + ChangeFileExt(programName, QStringLiteral(".INI")));
         QDir().mkpath(base);

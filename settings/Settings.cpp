@@ -3,7 +3,8 @@
 #include "platform/IniFile.h"
 #include "settings/SettingsFile.h"
 
-namespace {
+namespace
+{
 
 IniFile settingsFile()
 {
@@ -44,8 +45,7 @@ bool WriteSettingBool(const QString &section, const QString &key, bool value)
     return settingsFile().writeBool(section, key, value);
 }
 
-QString ReadIniString(const QString &fileName, const QString &section, const QString &key,
-                      const QString &defaultValue)
+QString ReadIniString(const QString &fileName, const QString &section, const QString &key, const QString &defaultValue)
 {
     return IniFile(fileName).readString(section, key, defaultValue);
 }

@@ -14,8 +14,7 @@ bool WriteSettingInteger(const QString &section, const QString &key, int value);
 bool WriteSettingBool(const QString &section, const QString &key, bool value);
 
 // The same reads on a named INI file.
-QString ReadIniString(const QString &fileName, const QString &section, const QString &key,
-                      const QString &defaultValue);
+QString ReadIniString(const QString &fileName, const QString &section, const QString &key, const QString &defaultValue);
 bool ReadIniBool(const QString &fileName, const QString &section, const QString &key, bool defaultValue);
 
 int SectionKeyCount(const IniFile &ini, const QString &section);

@@ -21,7 +21,8 @@ struct TextSetting {
     const char *defaultValue;
 };
 
-namespace SettingsKeys {
+namespace SettingsKeys
+{
 inline constexpr BoolSetting UseDarkDesign{"Optionen", "UseDarkDesign", true};
 inline constexpr TextSetting Language{"Optionen", "Language", "DE"};
 inline constexpr TextSetting MyProgDatapath{"Optionen", "MyProgDatapath", ""};

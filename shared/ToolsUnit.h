@@ -6,12 +6,12 @@
 // exists. The data unit (settings/DataUnit.h) then decides whether the installation is portable
 // (the key MobileModus beside the program), the settings folder and the settings file's path.
 struct ToolsUnitValues {
-    QString AppDataFolder;    // application data folder, no trailing separator
-    QString DocumentsFolder;  // documents folder, no trailing separator
-    QString DriveKind;        // "Mobile" (portable installation) or "Fixed"
-    QString SettingsFolder;   // the program's settings folder, with trailing separator
-    QString OSName;           // GetOSName()
-    QString HelpFileName;     // help file of the current language; set by the program start
+    QString AppDataFolder;   // application data folder, no trailing separator
+    QString DocumentsFolder; // documents folder, no trailing separator
+    QString DriveKind;       // "Mobile" (portable installation) or "Fixed"
+    QString SettingsFolder;  // the program's settings folder, with trailing separator
+    QString OSName;          // GetOSName()
+    QString HelpFileName;    // help file of the current language; set by the program start
 
     // The menu font of the screen.
     QString MenuFontName = QStringLiteral("Arial");

@@ -22,8 +22,7 @@ struct EnglishTexts {
 };
 
 // What `make` returns while the program runs in English (`english` true) or in German.
-template<typename Make>
-auto inLanguage(bool english, Make make)
+template <typename Make> auto inLanguage(bool english, Make make)
 {
     applyUiLanguage(english ? QStringLiteral("EN") : QStringLiteral("DE"));
     auto result = make();

@@ -1,8 +1,5 @@
 #include "catalogue/forms/ChildManager.h"
 
-#include "settings/ProgramValues.h"
-#include "settings/Settings.h"
-#include "settings/SettingsKeys.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueModel.h"
@@ -17,6 +14,9 @@
 #include "ide/forms/IdeMenus.h"
 #include "platform/Platform.h"
 #include "projects/ProjectRecognition.h"
+#include "settings/ProgramValues.h"
+#include "settings/Settings.h"
+#include "settings/SettingsKeys.h"
 #include "shared/PathTools.h"
 #include "shared/ProgramPictures.h"
 #include "shared/forms/KvInput.h"
@@ -111,9 +111,8 @@ TChild_Manager::TChild_Manager(CatalogueDocument &document, IdeMenus &ideMenus, 
 
     timerDetails = new QTimer(this);
     timerDetails->setInterval(500);
-    connect(timerDetails, &QTimer::timeout, this, [this] {
-        PageInfos->setTabEnabled(PageInfos->indexOf(TabDetails), selectedNode() != nullptr);
-    });
+    connect(timerDetails, &QTimer::timeout, this,
+            [this] { PageInfos->setTabEnabled(PageInfos->indexOf(TabDetails), selectedNode() != nullptr); });
 }
 
 TChild_Manager::~TChild_Manager() = default;
@@ -177,13 +176,11 @@ void TChild_Manager::buildMenu()
     setToolbarTexts(pmi_AddSubEntry, tr("Untergliederung"), tr("Neuen Untergliederungseintrag hinzufügen"));
     pmi_AddEntry = command(this, "pmi_AddEntry", tr("Eintrag hinzufügen"), ProgramPicture::Entry, true);
     setToolbarTexts(pmi_AddEntry, tr("Eintrag"), tr("Projekt oder Datei-Eintrag hinzufügen <F4>"));
-    pmi_AddSubProgram = command(this, "pmi_AddSubProgram", tr("Unter-Programmeintrag einfügen"),
-                                ProgramPicture::SubEntry, true);
-    Eintragbearbeiten1 =
-        command(this, "Eintragbearbeiten1", tr("Eintrag bearbeiten"), ProgramPicture::EditEntry, true);
+    pmi_AddSubProgram =
+        command(this, "pmi_AddSubProgram", tr("Unter-Programmeintrag einfügen"), ProgramPicture::SubEntry, true);
+    Eintragbearbeiten1 = command(this, "Eintragbearbeiten1", tr("Eintrag bearbeiten"), ProgramPicture::EditEntry, true);
     setToolbarTexts(Eintragbearbeiten1, tr("Bearbeiten"), tr("Eintrag bearbeiten <F2>"));
-    Eintragentfernen1 =
-        command(this, "Eintragentfernen1", tr("Eintrag entfernen"), ProgramPicture::RemoveEntry, true);
+    Eintragentfernen1 = command(this, "Eintragentfernen1", tr("Eintrag entfernen"), ProgramPicture::RemoveEntry, true);
     setToolbarTexts(Eintragentfernen1, tr("Entfernen"), tr("Ausgewählten Eintrag entfernen"));
     pmi_AddEntryFromClipboard = command(this, "pmi_AddEntryFromClipboard", tr("Eintrag aus Zwischenablage hinzufügen"),
                                         ProgramPicture::FromClipboard, true);
@@ -197,10 +194,20 @@ void TChild_Manager::buildMenu()
     pmi_ShowFolder =
         command(this, "pmi_ShowFolder", tr("Zeige Ordner im Dateimanager an"), ProgramPicture::ShowFolder, true);
     // nullptr marks a separator.
-    menuCommands = {pmi_AddMainEntry,     pmi_AddSubEntry,    pmi_AddEntry,           pmi_AddSubProgram,
-                    nullptr,              Eintragbearbeiten1, Eintragentfernen1,      nullptr,
-                    pmi_AddEntryFromClipboard,                nullptr,                popOpenInQuarnEditor,
-                    popOpenInSelDelphi,   popOpenInCurrentDelphi,                     nullptr,
+    menuCommands = {pmi_AddMainEntry,
+                    pmi_AddSubEntry,
+                    pmi_AddEntry,
+                    pmi_AddSubProgram,
+                    nullptr,
+                    Eintragbearbeiten1,
+                    Eintragentfernen1,
+                    nullptr,
+                    pmi_AddEntryFromClipboard,
+                    nullptr,
+                    popOpenInQuarnEditor,
+                    popOpenInSelDelphi,
+                    popOpenInCurrentDelphi,
+                    nullptr,
                     pmi_ShowFolder};
     showMenuCommands({});
 
@@ -264,7 +271,8 @@ void TChild_Manager::connectPanel(ProjectListPanel *panel)
                 foreignNodeDropped(source, dragged, view, target);
             });
     connect(panel->bnRename, &QToolButton::clicked, this, [this, panel] { renameListTitle(panel->number() - 1); });
-    connect(panel, &ProjectListPanel::filterTyped, this, [this, panel](const QString &text) { filterTyped(panel, text); });
+    connect(panel, &ProjectListPanel::filterTyped, this,
+            [this, panel](const QString &text) { filterTyped(panel, text); });
     connect(panel, &ProjectListPanel::filterFocused, this, [this] { activeTree = tree(0); });
     connect(panel, &ProjectListPanel::filterKeyReleasedEmpty, this, [this, panel] { activeTree = panel->tree; });
     connect(panel, &ProjectListPanel::filterStepped, this, [this, panel](int step) { filterStepped(panel, step); });
@@ -273,7 +281,8 @@ void TChild_Manager::connectPanel(ProjectListPanel *panel)
             selectAndShow(panel->tree, node);
     });
     connect(panel, &ProjectListPanel::resultDoubleClicked, this, [this, panel] { openResult(panel, false); });
-    connect(panel, &ProjectListPanel::resultEnterPressed, this, [this, panel](bool shift) { openResult(panel, shift); });
+    connect(panel, &ProjectListPanel::resultEnterPressed, this,
+            [this, panel](bool shift) { openResult(panel, shift); });
     if (panel->bnFilterAll)
         connect(panel->bnFilterAll, &QToolButton::toggled, this, [this, panel](bool down) {
             if (down && !panel->filterText().isEmpty())
@@ -575,7 +584,8 @@ void TChild_Manager::editSelectedNode()
 void TChild_Manager::editHeading(CatalogueNode *node)
 {
     QString name = node->text();
-    const bool ok = InputDialog(tr("Gliederungs-Name ändern"), tr("Bitte eine kurze Bezeichnung eingeben:"), name, false);
+    const bool ok =
+        InputDialog(tr("Gliederungs-Name ändern"), tr("Bitte eine kurze Bezeichnung eingeben:"), name, false);
     if (ok && !name.isEmpty()) {
         node->setText(name);
         activeModel()->nodeChanged(node);
@@ -632,8 +642,8 @@ void TChild_Manager::removeSelectedNode()
     if (!target || !node)
         return;
     const QString listTitle = panelOf(activeTree)->title();
-    if (Platform::current().dialogs().askYesNo(
-            RemoveEntryCaption(), RemoveEntryQuestion(node->text(), listTitle, node->hasChildren()))) {
+    if (Platform::current().dialogs().askYesNo(RemoveEntryCaption(),
+                                               RemoveEntryQuestion(node->text(), listTitle, node->hasChildren()))) {
         target->remove(node);
         // The row that took the removed node's place is shown, so no facts of a removed entry stay.
         if (CatalogueNode *next = target->nodeAt(activeTree->currentIndex()); next && !activeTree->selectedNode())

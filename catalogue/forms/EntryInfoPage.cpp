@@ -1,10 +1,10 @@
 #include "catalogue/forms/EntryInfoPage.h"
 
-#include "settings/ProgramValues.h"
 #include "catalogue/EntryInfo.h"
 #include "ide/IdePictures.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/Platform.h"
+#include "settings/ProgramValues.h"
 #include "shared/ProgramPictures.h"
 
 #include <QApplication>

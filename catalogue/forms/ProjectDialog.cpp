@@ -1,12 +1,12 @@
 #include "catalogue/forms/ProjectDialog.h"
 
 #include "catalogue/EntryRecognition.h"
-#include "settings/ProgramValues.h"
 #include "ide/forms/IdeMenus.h"
 #include "ide/forms/IdeVersionDelegate.h"
 #include "platform/Platform.h"
 #include "projects/ProjectPaths.h"
 #include "projects/ProjectRecognition.h"
+#include "settings/ProgramValues.h"
 #include "shared/FileTools.h"
 #include "shared/PathTools.h"
 #include "shared/icons/FileIcons.h"
@@ -210,8 +210,8 @@ void TF_ProjDlg::cbFrameworkCloseUp()
 
 void TF_ProjDlg::useDelegateFor(const QString &framework)
 {
-    cbDevVersion->setItemDelegate(framework == QLatin1String("LCL") ? static_cast<QAbstractItemDelegate *>(lazarusDelegate)
-                                                                     : delphiDelegate);
+    cbDevVersion->setItemDelegate(
+        framework == QLatin1String("LCL") ? static_cast<QAbstractItemDelegate *>(lazarusDelegate) : delphiDelegate);
 }
 
 void TF_ProjDlg::bnOpenPrClick()
@@ -221,8 +221,7 @@ void TF_ProjDlg::bnOpenPrClick()
         startFolder = ParentDir(startFolder);
     if (!QFileInfo(startFolder).isDir())
         startFolder.clear();
-    const QString chosen =
-        Platform::current().dialogs().chooseFile(bnOpenPr->text(), startFolder, ProjectFilter);
+    const QString chosen = Platform::current().dialogs().chooseFile(bnOpenPr->text(), startFolder, ProjectFilter);
     if (chosen.isEmpty())
         return;
     edProjFile->setText(chosen);
@@ -236,8 +235,7 @@ void TF_ProjDlg::bnSelectIconClick()
     QString startFolder = ExtractFilePath(edProjFile->text());
     if (!QFileInfo(startFolder).isDir())
         startFolder.clear();
-    const QString chosen =
-        Platform::current().dialogs().chooseFile(bnSelectIcon->text(), startFolder, PictureFilter);
+    const QString chosen = Platform::current().dialogs().chooseFile(bnSelectIcon->text(), startFolder, PictureFilter);
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
         return;
     const QString lower = chosen.toLower();
@@ -251,8 +249,7 @@ void TF_ProjDlg::bnSelectIconClick()
     if (!image.isNull())
         showPicture(image);
     else
-        Platform::current().dialogs().showMessage(
-            tr("Das Bild konnte nicht geladen werden: ") + chosen);
+        Platform::current().dialogs().showMessage(tr("Das Bild konnte nicht geladen werden: ") + chosen);
 }
 
 void TF_ProjDlg::bnCancelAllClick()

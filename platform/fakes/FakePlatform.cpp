@@ -1,6 +1,5 @@
 #include "platform/fakes/FakePlatform.h"
 
-
 FakePlatform::FakePlatform(const QString &rootFolder)
 {
     auto reg = std::make_unique<FakeRegistry>();

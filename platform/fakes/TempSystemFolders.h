@@ -8,8 +8,7 @@
 class TempSystemFolders final : public SystemFolders
 {
 public:
-    explicit TempSystemFolders(const QString &root)
-        : rootFolder(root)
+    explicit TempSystemFolders(const QString &root) : rootFolder(root)
     {
         for (const char *sub : {"config", "Documents", "opt", "bin", "Desktop", "local", "home", "Public", "etc"})
             QDir(root).mkpath(QLatin1String(sub));

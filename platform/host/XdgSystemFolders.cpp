@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 QString standardFolder(QStandardPaths::StandardLocation location)
 {

@@ -52,8 +52,7 @@ void setColours(QWidget *widget, const QColor &back, const QColor &text)
 
 } // namespace
 
-Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, QWidget *parent)
-    : QDialog(parent)
+Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("f_About"));
     setWindowTitle(tr("Info über..."));

@@ -11,7 +11,7 @@ class QPushButton;
 
 // Program-wide values of the input dialogs.
 struct InputUnitValues {
-    QString InputInitialDir;                      // where the file picker opens, when it exists
+    QString InputInitialDir; // where the file picker opens, when it exists
 };
 
 InputUnitValues &inputUnit();

@@ -15,9 +15,9 @@ namespace
 const QHash<QString, int> &ranks()
 {
     static const QHash<QString, int> table{
-        {QStringLiteral("platform"), 0},  {QStringLiteral("shared"), 1},   {QStringLiteral("settings"), 2},
-        {QStringLiteral("projects"), 3},  {QStringLiteral("ide"), 4},      {QStringLiteral("catalogue"), 5},
-        {QStringLiteral("importing"), 6}, {QStringLiteral("search"), 6},   {QStringLiteral("options"), 6},
+        {QStringLiteral("platform"), 0},  {QStringLiteral("shared"), 1}, {QStringLiteral("settings"), 2},
+        {QStringLiteral("projects"), 3},  {QStringLiteral("ide"), 4},    {QStringLiteral("catalogue"), 5},
+        {QStringLiteral("importing"), 6}, {QStringLiteral("search"), 6}, {QStringLiteral("options"), 6},
         {QStringLiteral("app"), 7},       {QStringLiteral("cli"), 8},
     };
     return table;

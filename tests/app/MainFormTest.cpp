@@ -1,13 +1,13 @@
 #include "../catalogue/forms/CatalogueViewFixture.h"
 
 #include "app/MainForm.h"
-#include "tests/EnglishTexts.h"
-#include "settings/Settings.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
-#include "shared/forms/MoreInfo.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "shared/forms/MoreInfo.h"
+#include "tests/EnglishTexts.h"
 
 #include <QMenuBar>
 #include <QStackedWidget>

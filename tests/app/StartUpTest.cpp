@@ -1,12 +1,12 @@
-#include "settings/DataUnit.h"
-#include "settings/Settings.h"
-#include "settings/ProgramValues.h"
-#include "settings/SettingsKeys.h"
 #include "app/StartUp.h"
 #include "platform/IniFile.h"
 #include "platform/fakes/FakePlatform.h"
-#include "shared/ToolsUnit.h"
+#include "settings/DataUnit.h"
+#include "settings/ProgramValues.h"
+#include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+#include "shared/ToolsUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,7 @@ TEST_F(StartUpTest, HandOffToARunningSlaveInstance)
 {
     FakeWindowSystem &windows = fake.windows();
     windows.windows = {
-        {1, "QuarnPlugIn Slave Delphi 12 Athens", "TMainForm", false, {}},  // hidden: not a target
+        {1, "QuarnPlugIn Slave Delphi 12 Athens", "TMainForm", false, {}}, // hidden: not a target
         {2, "Editor", "TMainForm", true, {}},
         {3, "quarnplugin slave Delphi 11 Alexandria", "TMAINFORM", true, {}},
     };

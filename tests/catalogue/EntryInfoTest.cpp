@@ -3,15 +3,15 @@
 #include "catalogue/EntryInfo.h"
 #include "tests/EnglishTexts.h"
 
-#include "settings/Settings.h"
 #include "catalogue/CatalogueTree.h"
 #include "ide/IdeVersions.h"
 #include "platform/fakes/FakePlatform.h"
+#include "settings/Settings.h"
 #include "shared/FormatSettings.h"
 #include "shared/ToolsUnit.h"
 
-#include "tests/Printing.h"
 #include "settings/SettingsFile.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,7 @@ protected:
     EntryInfo describe(const CatalogueNode *node, bool english = false,
                        const QString &treeName = QStringLiteral("TVProj"))
     {
-        return inLanguage(english,
-                          [&] { return DescribeEntry(node, treeName, delphiVersionNameList(), CurrentIde); });
+        return inLanguage(english, [&] { return DescribeEntry(node, treeName, delphiVersionNameList(), CurrentIde); });
     }
 };
 

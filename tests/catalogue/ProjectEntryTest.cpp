@@ -1,6 +1,6 @@
+#include "catalogue/ProjectEntry.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/EntryPicture.h"
-#include "catalogue/ProjectEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "platform/Paths.h"
 #include "platform/FileFilter.h"
 #include "platform/FileReading.h"
-#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -32,17 +32,22 @@ QByteArray dproj(const QByteArray &version, const QByteArray &more = {})
     return "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
            "    <PropertyGroup>\r\n"
            "        <ProjectGuid>{0B2C}</ProjectGuid>\r\n"
-           "        <ProjectVersion>" + version + "</ProjectVersion>\r\n"
+           "        <ProjectVersion>" +
+           version +
+           "</ProjectVersion>\r\n"
            "        <MainSource>App.dpr</MainSource>\r\n"
            "        <AppType>Application</AppType>\r\n"
-           "    </PropertyGroup>\r\n" + more + "</Project>\r\n";
+           "    </PropertyGroup>\r\n" +
+           more + "</Project>\r\n";
 }
 
 QByteArray excluded(const QByteArray &package)
 {
     return "    <Delphi.Personality>\r\n"
            "        <Excluded_Packages>\r\n"
-           "            <Excluded_Packages Name=\"$(BDSBIN)\\" + package + "\">Some Package</Excluded_Packages>\r\n"
+           "            <Excluded_Packages Name=\"$(BDSBIN)\\" +
+           package +
+           "\">Some Package</Excluded_Packages>\r\n"
            "        </Excluded_Packages>\r\n"
            "    </Delphi.Personality>\r\n";
 }
@@ -57,13 +62,16 @@ TEST(DelphiProjectReader, VersionFromTheDproj)
         const char *expected;
     } cases[] = {
         {"19.5", dproj("19.5"), "Delphi 11 Alexandria"},
-        {"only the first ProjectVersion line", dproj("19.5", "<ProjectVersion>20.1</ProjectVersion>\r\n"), "Delphi 11 Alexandria"},
+        {"only the first ProjectVersion line", dproj("19.5", "<ProjectVersion>20.1</ProjectVersion>\r\n"),
+         "Delphi 11 Alexandria"},
         {"unknown version empties the name", dproj("20.2"), ""},
-        {"no ProjectVersion at all", "<Project>\r\n<PropertyGroup>\r\n<MainSource>App.dpr</MainSource>\r\n</PropertyGroup>\r\n</Project>", "Delphi 2007"},
+        {"no ProjectVersion at all",
+         "<Project>\r\n<PropertyGroup>\r\n<MainSource>App.dpr</MainSource>\r\n</PropertyGroup>\r\n</Project>",
+         "Delphi 2007"},
         {"12.0 without excluded 120.bpl", dproj("12.0"), "Delphi 2010"},
         {"12.0 excluding a 120.bpl", dproj("12.0", excluded("dclIndyCore120.bpl")), "Delphi 2009"},
-        {"120.bpl only after the block",
-         dproj("12.0", excluded("other.bpl") + "<Note>dcl120.bpl</Note>\r\n"), "Delphi 2010"},
+        {"120.bpl only after the block", dproj("12.0", excluded("other.bpl") + "<Note>dcl120.bpl</Note>\r\n"),
+         "Delphi 2010"},
         {"18.1 excluding 230.bpl", dproj("18.1", excluded("bcboffice2k230.bpl")), "Delphi 10 Seattle"},
         {"18.1 plain", dproj("18.1"), "Delphi 10.1 Berlin"},
         {"18.2 excluding 240.bpl", dproj("18.2", excluded("dclbde240.bpl")), "Delphi 10.1 Berlin"},
@@ -135,22 +143,23 @@ TEST(DelphiProjectReader, NamesTypeAndOutput)
 {
     ProjectFolder folder;
     folder.write("Lib.dpr", "library Lib;\r\nbegin\r\nend.\r\n");
-    const QString library = folder.write(
-        "Lib.dproj", "<Project>\r\n<PropertyGroup>\r\n<MainSource>Lib.dpr</MainSource>\r\n"
-                     "<DCC_DependencyCheckOutputName>..\\Out\\LIB.DLL</DCC_DependencyCheckOutputName>\r\n"
-                     "<DCC_ExeOutput>.\\$(Platform)\\$(Config)</DCC_ExeOutput>\r\n"
-                     "<DCC_ExeOutput>C:\\Out</DCC_ExeOutput>\r\n</PropertyGroup>\r\n</Project>\r\n");
+    const QString library =
+        folder.write("Lib.dproj", "<Project>\r\n<PropertyGroup>\r\n<MainSource>Lib.dpr</MainSource>\r\n"
+                                  "<DCC_DependencyCheckOutputName>..\\Out\\LIB.DLL</DCC_DependencyCheckOutputName>\r\n"
+                                  "<DCC_ExeOutput>.\\$(Platform)\\$(Config)</DCC_ExeOutput>\r\n"
+                                  "<DCC_ExeOutput>C:\\Out</DCC_ExeOutput>\r\n</PropertyGroup>\r\n</Project>\r\n");
     Analysis a = analyse(library);
     EXPECT_EQ(a.project.AppType, "Library");
     EXPECT_EQ(a.project.ExeOutput, "C:\\Out\\Lib.dll");
     EXPECT_EQ(a.project.DPR, "Lib.dpr");
     EXPECT_EQ(a.project.DPROJ, "Lib.dproj");
-    EXPECT_EQ(a.project.Path, folder.path("."). chopped(1));
+    EXPECT_EQ(a.project.Path, folder.path(".").chopped(1));
     EXPECT_EQ(a.project.FullDPRPath, folder.path("Lib.dpr"));
 
     // A web application, and a project whose .dproj is missing.
-    const QString web = folder.write("Web.dproj", "<MainSource>Web.dpr</MainSource>\r\n<AppType>Application</AppType>\r\n"
-                                                  "<TMSWebProject>2</TMSWebProject>\r\n");
+    const QString web =
+        folder.write("Web.dproj", "<MainSource>Web.dpr</MainSource>\r\n<AppType>Application</AppType>\r\n"
+                                  "<TMSWebProject>2</TMSWebProject>\r\n");
     EXPECT_EQ(analyse(web).project.AppType, "Web");
     a = analyse(folder.path("Gone.dproj"), "Caller");
     EXPECT_EQ(a.project.DPR, "");
@@ -178,8 +187,8 @@ TEST(DelphiProjectReader, FrameworkAndUsesClause)
         bool fmxForms;
         const char *expected;
     } cases[] = {
-        {"None", true, "FMX"},  {"None", false, "None"}, {"VCL", true, "VCL"},
-        {"FMX", false, "FMX"},  {"none", true, "none"},  {nullptr, true, "VCL"},
+        {"None", true, "FMX"}, {"None", false, "None"}, {"VCL", true, "VCL"},
+        {"FMX", false, "FMX"}, {"none", true, "none"},  {nullptr, true, "VCL"},
     };
     for (const auto &c : cases) {
         ProjectFolder folder;
@@ -199,9 +208,9 @@ TEST(DelphiProjectReader, FrameworkAndUsesClause)
     // An old project names itself a VCL application in its project type.
     ProjectFolder folder;
     folder.write("App.dpr", source);
-    const Analysis a = analyse(folder.write(
-        "App.dproj", "<FrameworkType>None</FrameworkType>\r\n<MainSource>App.dpr</MainSource>\r\n"
-                     "<Borland.ProjectType>VCLApplication</Borland.ProjectType>\r\n"));
+    const Analysis a =
+        analyse(folder.write("App.dproj", "<FrameworkType>None</FrameworkType>\r\n<MainSource>App.dpr</MainSource>\r\n"
+                                          "<Borland.ProjectType>VCLApplication</Borland.ProjectType>\r\n"));
     EXPECT_EQ(a.FrameWork, "VCL");
 }
 
@@ -220,7 +229,8 @@ TEST(DelphiProjectReader, ExecutableCandidatesInOrder)
     for (const char *output : outputs) {
         folder.write(output, "not really a program");
         const Analysis a = analyse(fn);
-        EXPECT_EQ(QFileInfo(a.executable).canonicalFilePath(), QFileInfo(folder.path(output)).canonicalFilePath()) << output;
+        EXPECT_EQ(QFileInfo(a.executable).canonicalFilePath(), QFileInfo(folder.path(output)).canonicalFilePath())
+            << output;
     }
 }
 

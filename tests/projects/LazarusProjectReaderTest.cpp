@@ -12,21 +12,25 @@ namespace
 QByteArray unitEntry(int n, const QByteArray &file, bool partOfProject, bool form)
 {
     const QByteArray tag = "Unit" + QByteArray::number(n);
-    QByteArray entry = "      <" + tag + ">\r\n"
-                       "        <Filename Value=\"" + file + "\"/>\r\n";
+    QByteArray entry = "      <" + tag +
+                       ">\r\n"
+                       "        <Filename Value=\"" +
+                       file + "\"/>\r\n";
     entry += partOfProject ? "        <IsPartOfProject Value=\"True\"/>\r\n" : "        <UsageCount Value=\"20\"/>\r\n";
     entry += "        <ComponentName Value=\"Form1\"/>\r\n"
              "        <HasResources Value=\"True\"/>\r\n";
     entry += form ? "        <ResourceBaseClass Value=\"Form\"/>\r\n" : "        <CursorPos X=\"1\" Y=\"1\"/>\r\n";
     entry += "        <UnitName Value=\"Unit1\"/>\r\n"
-             "      </" + tag + ">\r\n";
+             "      </" +
+             tag + ">\r\n";
     return entry;
 }
 
 QByteArray lpi(const QByteArray &units)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<CONFIG>\r\n  <ProjectOptions>\r\n"
-           "    <Units Count=\"9\">\r\n" + units + "    </Units>\r\n  </ProjectOptions>\r\n</CONFIG>\r\n";
+           "    <Units Count=\"9\">\r\n" +
+           units + "    </Units>\r\n  </ProjectOptions>\r\n</CONFIG>\r\n";
 }
 
 struct Analysis {
@@ -50,15 +54,15 @@ TEST(LazarusProjectReader, UnitsFormsAndTheirOrder)
 {
     ProjectFolder folder;
     const QString fn = folder.write("project1.lpr", "program project1;\r\nbegin\r\nend.\r\n");
-    folder.write("project1.lpi", lpi(unitEntry(0, "project1.lpr", true, false) +
-                                      unitEntry(1, "unit1.pas", true, true) +
-                                      unitEntry(2, "..\\shared\\tools.pas", true, true) +
-                                      unitEntry(3, "C:\\Lazarus\\lcl\\forms.pp", true, true) +
-                                      unitEntry(4, "notmine.pas", false, false) +
-                                      unitEntry(5, "Beta.pas", true, false)));
+    folder.write("project1.lpi",
+                 lpi(unitEntry(0, "project1.lpr", true, false) + unitEntry(1, "unit1.pas", true, true) +
+                     unitEntry(2, "..\\shared\\tools.pas", true, true) +
+                     unitEntry(3, "C:\\Lazarus\\lcl\\forms.pp", true, true) +
+                     unitEntry(4, "notmine.pas", false, false) + unitEntry(5, "Beta.pas", true, false)));
     const Analysis a = analyse(fn);
     // "..\shared\tools.pas" sorts as "XXXXX..\shared\tools.pas"; its form under its own name.
-    EXPECT_EQ(a.files, QStringList({"..\\shared\\tools.lfm", "Beta.pas", "unit1.lfm", "unit1.pas", "..\\shared\\tools.pas"}));
+    EXPECT_EQ(a.files,
+              QStringList({"..\\shared\\tools.lfm", "Beta.pas", "unit1.lfm", "unit1.pas", "..\\shared\\tools.pas"}));
     EXPECT_EQ(a.project.PasFiles, 3);
     EXPECT_EQ(a.project.FRMFiles, 3); // the C:\Lazarus form counts although its unit is dropped
     EXPECT_EQ(a.FrameWork, "LCL");
@@ -73,7 +77,7 @@ TEST(LazarusProjectReader, VersionFromTheFirstFormThatNamesOne)
     ProjectFolder folder;
     const QString fn = folder.write("p.lpr", "program p;\r\n");
     folder.write("p.lpi", lpi(unitEntry(0, "a.pas", true, true) + unitEntry(1, "b.pas", true, true) +
-                               unitEntry(2, "c.pas", true, true)));
+                              unitEntry(2, "c.pas", true, true)));
     folder.write("b.lfm", "object Form2: TForm2\n  Caption = 'B'\n  LCLVersion = '2.2.6.0'\nend\n");
     folder.write("c.lfm", "object Form3: TForm3\n  LCLVersion = '1.8.4.0'\nend\n");
     EXPECT_EQ(analyse(fn).DVersion, "Lazarus 2.2.6.0"); // a.lfm is missing, b.lfm comes first

@@ -1,6 +1,6 @@
+#include "projects/ProjectPaths.h"
 #include "platform/fakes/FakePlatform.h"
 #include "projects/Project.h"
-#include "projects/ProjectPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 TProject analysedProjectIn(const QString &folder)
 {
@@ -24,7 +25,7 @@ TEST(ProjectPaths, ParentDirWindowsRules)
     const struct {
         const char *folder, *parent;
     } cases[] = {
-        {"C:\\", "C:\\"}, {"word", "word"}, {"C:\\a\\b\\", "C:\\a\\"},
+        {"C:\\", "C:\\"},        {"word", "word"},  {"C:\\a\\b\\", "C:\\a\\"},
         {"C:\\a\\b", "C:\\a\\"}, {"C:\\a", "C:\\"}, {"", ""},
     };
     for (const auto &c : cases)

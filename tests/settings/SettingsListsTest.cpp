@@ -3,8 +3,8 @@
 #include "platform/IniFile.h"
 #include "platform/fakes/FakePlatform.h"
 
-#include "tests/Printing.h"
 #include "settings/SettingsFile.h"
+#include "tests/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,7 @@ protected:
 
 TEST_F(SettingsLists, SaveKeepsTheFirst26LinesAndReplacesTheSection)
 {
-    IniFile(SettingsFileName())
-        .writeString(QStringLiteral("SearchList"), QStringLiteral("Stale"), QStringLiteral("x"));
+    IniFile(SettingsFileName()).writeString(QStringLiteral("SearchList"), QStringLiteral("Stale"), QStringLiteral("x"));
     QStringList lines;
     for (int n = 1; n <= 40; ++n)
         lines << QStringLiteral("line %1").arg(n);

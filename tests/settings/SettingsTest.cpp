@@ -1,7 +1,7 @@
 #include "settings/Settings.h"
-#include "settings/SettingsKeys.h"
 #include "platform/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -56,8 +56,9 @@ TEST(Translation, EveryTextOfTheProgramHasItsEnglishForm)
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_TS_FILE), ts));
     QFile::setPermissions(ts, QFile::ReadOwner | QFile::WriteOwner);
 
-    QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-I"), QStringLiteral(QUARN_SOURCE_DIR), QStringLiteral("-locations"), QStringLiteral("none"),
-                          QStringLiteral("-no-obsolete"), QStringLiteral("-extensions"), QStringLiteral("cpp,h")};
+    QStringList arguments{QStringLiteral("-silent"),     QStringLiteral("-I"),   QStringLiteral(QUARN_SOURCE_DIR),
+                          QStringLiteral("-locations"),  QStringLiteral("none"), QStringLiteral("-no-obsolete"),
+                          QStringLiteral("-extensions"), QStringLiteral("cpp,h")};
     arguments << QString::fromUtf8(QUARN_LUPDATE_FOLDERS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
     arguments << QStringLiteral("-ts") << ts;
     QProcess lupdate;

@@ -63,7 +63,6 @@ TEST(DrawFileIcon, PaintsTheShellIconAtTheOffset)
         DrawFileIcon(painter, QStringLiteral("Unit1.pas"), QRect(40, 40, 40, 40), true, 0, 0);
     }
 
-
     EXPECT_EQ(image.pixelColor(12, 23), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(27, 38), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(11, 23).alpha(), 0);

@@ -2,18 +2,18 @@
 
 #include "../../ModalAnswer.h"
 
-#include "settings/Language.h"
-#include "settings/ProgramValues.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/NodePath.h"
 #include "catalogue/forms/ChildManager.h"
-#include "ide/forms/IdeMenus.h"
 #include "catalogue/forms/ProjectDialog.h"
+#include "ide/forms/IdeMenus.h"
 #include "platform/fakes/FakePlatform.h"
+#include "settings/Language.h"
+#include "settings/ProgramValues.h"
+#include "settings/SettingsFile.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/KvInput.h"
-#include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 

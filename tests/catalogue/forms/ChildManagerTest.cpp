@@ -4,10 +4,10 @@
 
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/forms/ChildManager.h"
-#include "tests/EnglishTexts.h"
 #include "catalogue/forms/FilterResults.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
+#include "tests/EnglishTexts.h"
 
 #include <QLabel>
 #include <QListView>
@@ -334,8 +334,8 @@ TEST_F(ChildManagerTest, CopesWithALargeCatalogueOfOddNamesAndPaths)
         CatalogueNode *heading = stored.addTopLevel(QStringLiteral("Kunde %1 – Überblick").arg(h));
         heading->setExpanded(h % 3 == 0);
         for (int e = 0; e < 500 && made < 50000; ++e, ++made) {
-            CatalogueNode *entry = stored.addChild(heading, QStringLiteral("Projekt %1 ").arg(made) + longName,
-                                                   NodeKind::Entry);
+            CatalogueNode *entry =
+                stored.addChild(heading, QStringLiteral("Projekt %1 ").arg(made) + longName, NodeKind::Entry);
             auto record = std::make_unique<TDataInfo>();
             record->ProjFile = made % 2 ? QStringLiteral("\\\\server\\share\\P%1.dproj").arg(made)
                                         : QStringLiteral("Z:\\gone\\P%1.dproj").arg(made);

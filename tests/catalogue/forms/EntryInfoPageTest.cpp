@@ -3,11 +3,11 @@
 #include "catalogue/forms/EntryInfoPage.h"
 #include "tests/EnglishTexts.h"
 
-#include "settings/ProgramValues.h"
 #include "catalogue/CatalogueTree.h"
 #include "catalogue/EntryInfo.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/fakes/FakePlatform.h"
+#include "settings/ProgramValues.h"
 
 #include "tests/Printing.h"
 

@@ -21,7 +21,6 @@ QImage filled(Qt::GlobalColor colour)
 class EntryValuesKeptTest : public CatalogueListsFixture
 {
 protected:
-
     // A new entry at the end of list `index`, its record as given.
     CatalogueNode *addEntry(int index, const QString &name, TDataInfo record, qint32 kind)
     {

@@ -1,10 +1,10 @@
 #include "../../projects/ProjectFolder.h"
 
-#include "settings/ProgramValues.h"
-#include "ide/forms/IdeMenus.h"
 #include "catalogue/forms/ProjectDialog.h"
-#include "tests/EnglishTexts.h"
+#include "ide/forms/IdeMenus.h"
 #include "platform/fakes/FakePlatform.h"
+#include "settings/ProgramValues.h"
+#include "tests/EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +111,8 @@ TEST_F(ProjectDialogTest, RecognisesOldDelphiAndLazarusProjects)
 
 TEST_F(ProjectDialogTest, UnknownVersionLeavesNoSelection)
 {
-    const QString dproj = folder.write("P/P.dproj", "<ProjectVersion>20.2</ProjectVersion>\r\n<MainSource>P.dpr</MainSource>\r\n");
+    const QString dproj =
+        folder.write("P/P.dproj", "<ProjectVersion>20.2</ProjectVersion>\r\n<MainSource>P.dpr</MainSource>\r\n");
     TF_ProjDlg dialog(ides);
     typeInto(dialog.edProjFile, dproj);
     QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
@@ -132,7 +133,7 @@ TEST_F(ProjectDialogTest, ChoosingFilesAndTheOtherButtons)
     QTest::mouseClick(dialog.bnOpenPr, Qt::LeftButton);
     EXPECT_EQ(dialog.edProjFile->text(), dproj);
     EXPECT_EQ(dialog.edProjName->text(), "Tool");
-    EXPECT_EQ(dialog.DVersion, "Delphi 12 Athens"); // the recognition ran
+    EXPECT_EQ(dialog.DVersion, "Delphi 12 Athens");    // the recognition ran
     EXPECT_EQ(fake.dialogs().startFolders.last(), ""); // nothing typed yet: no start folder
     EXPECT_EQ(fake.dialogs().fileFilters.last(), "Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr");
 
@@ -179,7 +180,7 @@ TEST_F(ProjectDialogTest, EnglishTexts)
     QStringList texts;
     for (const QLabel *label : labels)
         texts << label->text();
-    for (const char *text : {"Proect file (*.dproj, *.dpr, *.lpr):", "Description of Project", "Short info:",
-                             "Framework", "Develop-Environment", "Application-Icon"})
+    for (const char *text : {"Proect file (*.dproj, *.dpr, *.lpr):", "Description of Project",
+                             "Short info:", "Framework", "Develop-Environment", "Application-Icon"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
 }

@@ -2,9 +2,9 @@
 #include "shared/forms/InfoMsg.h"
 #include "shared/forms/MoreInfo.h"
 
+#include "platform/fakes/FakePlatform.h"
 #include "settings/Language.h"
 #include "settings/ProgramValues.h"
-#include "platform/fakes/FakePlatform.h"
 #include "shared/AppColors.h"
 #include "shared/forms/ColorModule.h"
 

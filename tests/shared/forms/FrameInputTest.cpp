@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <optional>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 TEST(FrameInput, GermanTextsAndLook)
 {
