@@ -140,6 +140,11 @@ void TMainForm::buildMenus()
     Aktionen1->setObjectName(QStringLiteral("Aktionen1"));
     Find1 = menuAction(Aktionen1, "Find1", tr("Suchen in Projekten..."));
     Find1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    // The toolbar's "Suchen" shows this command; the menu keeps its own look without the picture.
+    Find1->setIcon(programIcon(ProgramPicture::Search));
+    Find1->setIconVisibleInMenu(false);
+    Find1->setIconText(tr("Suchen"));
+    Find1->setToolTip(tr("In Projekten suchen <Ssstrg+F>"));
     StarteProgramm1 = menuAction(Aktionen1, "StarteProgramm1", tr("Starte Programm"));
 
     Extras1 = menuBar()->addMenu(QStringLiteral("E&xtras"));
@@ -195,14 +200,9 @@ void TMainForm::buildToolbars()
     projRow->setContentsMargins(4, 2, 4, 2);
     bnOpenInIDE = toolButton(CardToolbarProj, "bnOpenInIDE", tr("Öffne in IDE"), ProgramPicture::OpenInDelphi,
                              tr("Projekt in IDE öffnen"));
-    // Its command is the catalogue view's "open in editor" (see bindCommandButtons).
+    // These show commands of the menu and of the catalogue view (see bindCommandButtons).
     bnOpenInEditor = toolButton(CardToolbarProj, "bnOpenInEditor", QString(), ProgramPicture::OpenInEditor);
     bnSearchInProjects = toolButton(CardToolbarProj, "bnSearchInProjects", QString(), ProgramPicture::Search);
-    Find1->setIcon(programIcon(ProgramPicture::Search));
-    Find1->setIconVisibleInMenu(false);
-    Find1->setIconText(tr("Suchen"));
-    Find1->setToolTip(tr("In Projekten suchen <Ssstrg+F>"));
-    bnSearchInProjects->setDefaultAction(Find1);
     // The command panel stays centred in the toolbar.
     projRow->addStretch(1);
     projRow->addWidget(bnOpenInIDE);
@@ -310,6 +310,7 @@ void TMainForm::bindCommandButtons()
     bnEditEntry->setDefaultAction(Child_Manager->Eintragbearbeiten1);
     bnDeleteEntry->setDefaultAction(Child_Manager->Eintragentfernen1);
     bnOpenInEditor->setDefaultAction(Child_Manager->popOpenInQuarnEditor);
+    bnSearchInProjects->setDefaultAction(Find1);
 }
 
 void TMainForm::connectCommands()

@@ -246,9 +246,9 @@ void TChild_Manager::showMenuCommands(const QList<QAction *> &left)
     }
 }
 
-bool TChild_Manager::inMenu(const QAction *command) const
+bool TChild_Manager::inMenu(QAction *command) const
 {
-    return PopTree->actions().contains(const_cast<QAction *>(command));
+    return PopTree->actions().contains(command);
 }
 
 void TChild_Manager::connectPanel(ProjectListPanel *panel)

@@ -89,7 +89,7 @@ public:
     // Prepares the context menu for the selected node of the active list.
     void PopTreePopup();
     // Whether the context menu, as last prepared, offers `command`.
-    bool inMenu(const QAction *command) const;
+    bool inMenu(QAction *command) const;
 
     QTabWidget *PageInfos;
     QWidget *TabGlobal;

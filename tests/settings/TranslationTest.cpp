@@ -56,11 +56,8 @@ TEST(Translation, EveryTextOfTheProgramHasItsEnglishForm)
     ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_TS_FILE), ts));
     QFile::setPermissions(ts, QFile::ReadOwner | QFile::WriteOwner);
 
-    QStringList arguments{QStringLiteral("-silent"),     QStringLiteral("-I"),   QStringLiteral(QUARN_SOURCE_DIR),
-                          QStringLiteral("-locations"),  QStringLiteral("none"), QStringLiteral("-no-obsolete"),
-                          QStringLiteral("-extensions"), QStringLiteral("cpp,h")};
-    arguments << QString::fromUtf8(QUARN_LUPDATE_FOLDERS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    arguments << QStringLiteral("-ts") << ts;
+    const QStringList arguments = QString::fromUtf8(QUARN_LUPDATE_ARGS).split(QLatin1Char('|'), Qt::SkipEmptyParts)
+                                  << QStringLiteral("-ts") << ts;
     QProcess lupdate;
     lupdate.start(QStringLiteral(QUARN_LUPDATE), arguments);
     ASSERT_TRUE(lupdate.waitForFinished(120000));
