@@ -44,7 +44,7 @@ class Reader
 {
 public:
     explicit Reader(const QByteArray &data)
-        : pos(reinterpret_cast<const uchar *>(data.constData())), end(pos + data.size())
+        : start(reinterpret_cast<const uchar *>(data.constData())), pos(start), end(pos + data.size())
     {
     }
 
@@ -52,6 +52,7 @@ public:
     bool lastTextInData() const { return !lastInScratch; }
 
     qsizetype left() const { return end - pos; }
+    qint64 offset() const { return pos - start; }
 
     bool readInt32(qint32 &value)
     {
@@ -70,6 +71,7 @@ public:
         qint32 length = 0;
         if (!readInt32(length))
             return false;
+        lastTextLength = length;
         if (length <= 0) {
             text = QStringView();
             return true;
@@ -94,12 +96,32 @@ public:
         return true;
     }
 
+    // The length of the last text read as it stood in the file.
+    qint32 lastLength() const { return lastTextLength; }
+
 private:
+    const uchar *start;
     const uchar *pos;
     const uchar *end;
     std::vector<char16_t> scratch;
     bool lastInScratch = false;
+    qint32 lastTextLength = 0;
 };
+
+// Notes the first damage a load finds.
+void noteDamage(CatalogueLoadResult &result, qint64 record, qint64 at, const QString &what)
+{
+    if (result.damaged())
+        return;
+    result.damage = what;
+    result.damagedAt = at;
+    result.damagedRecord = record;
+}
+
+QString recordOf(qint64 record, qint32 count)
+{
+    return QStringLiteral("record %1 of %2").arg(record).arg(count);
+}
 
 QString trimmedCaption(QStringView caption)
 {
@@ -107,6 +129,15 @@ QString trimmedCaption(QStringView caption)
 }
 
 } // namespace
+
+QString CatalogueLoadResult::damageText() const
+{
+    if (!damaged())
+        return QString();
+    if (notACatalogue())
+        return QStringLiteral("not a catalogue file (damaged at byte %1: %2)").arg(damagedAt).arg(damage);
+    return damage;
+}
 
 QString CatalogueBackupPath(const QString &filePath)
 {
@@ -147,12 +178,28 @@ bool SaveTreeToFile(const CatalogueTree &tree, const QString &filePath, RecordTo
 
 CatalogueLoadResult LoadTreeFromFile(CatalogueTree &tree, const QString &filePath, TextToRecord toRecord)
 {
+    CatalogueLoadResult unread;
+    const QFileInfo info(filePath);
+    if (!info.exists()) {
+        unread.readError = QStringLiteral("no such file");
+        return unread;
+    }
+    if (info.isDir()) {
+        unread.readError = QStringLiteral("is a folder");
+        return unread;
+    }
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return CatalogueLoadResult{};
+    if (!file.open(QIODevice::ReadOnly)) {
+        unread.readError = file.error() == QFileDevice::OpenError && !info.isReadable()
+                               ? QStringLiteral("permission denied")
+                               : file.errorString();
+        return unread;
+    }
     const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return CatalogueLoadResult{};
+    if (file.error() != QFileDevice::NoError) {
+        unread.readError = file.errorString();
+        return unread;
+    }
     return LoadTreeFromData(tree, data, toRecord);
 }
 
@@ -165,8 +212,19 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
     const QByteArray storage =
         const_cast<QByteArray &>(data).data_ptr().isMutable() ? data : QByteArray(data.constData(), data.size());
     Reader reader(storage);
-    if (!reader.readInt32(result.declaredCount) || result.declaredCount <= 0)
+    if (!reader.readInt32(result.declaredCount)) {
+        noteDamage(result, 0, 0, QStringLiteral("no node count (file of %1 bytes)").arg(storage.size()));
         return result;
+    }
+    if (result.declaredCount < 0)
+        noteDamage(result, 0, 0, QStringLiteral("node count %1 out of range").arg(result.declaredCount));
+    if (result.declaredCount <= 0) {
+        if (reader.left() > 0)
+            noteDamage(
+                result, 1, reader.offset(),
+                QStringLiteral("%1 bytes left over after a count of %2").arg(reader.left()).arg(result.declaredCount));
+        return result;
+    }
 
     const CatalogueTree::SortMode sortMode = tree.sortMode();
     tree.setSortMode(CatalogueTree::SortMode::None);
@@ -175,13 +233,37 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
     qint32 previousLevel = 0;         // P: the file's level of the last placed node
     CatalogueNode *current = nullptr; // Q
     int currentDepth = 0;             // the real level of Q, so the climb below needs no walk to the root
+    qint32 fileLevel = -1;            // the file's level of the last record, to tell damage
     for (qint32 i = 0; i < result.declaredCount; ++i) {
+        const qint64 number = qint64(i) + 1;
+        const qint64 recordStart = reader.offset();
         qint32 level = 0, imageIndex = 0, expanded = 0, flag = 0;
         if (!reader.readInt32(level) || !reader.readInt32(imageIndex) || !reader.readInt32(expanded) ||
             !reader.readInt32(flag)) {
             result.truncated = true;
+            if (recordStart == storage.size())
+                noteDamage(result, number, recordStart,
+                           QStringLiteral("count %1 past the end: the file ends after record %2")
+                               .arg(result.declaredCount)
+                               .arg(i));
+            else
+                noteDamage(result, number, recordStart,
+                           recordOf(number, result.declaredCount) + QStringLiteral(" cut off"));
             break;
         }
+        // A saved tree starts at level 0 and goes at most one level deeper from one node to the next.
+        if (level < 0 || level > fileLevel + 1)
+            noteDamage(result, number, recordStart,
+                       recordOf(number, result.declaredCount) + QStringLiteral(": level %1 out of range").arg(level));
+        else if (imageIndex < NodeKind::MainHeading || imageIndex > NodeKind::EntryWithPicture)
+            noteDamage(result, number, recordStart + 4,
+                       recordOf(number, result.declaredCount) +
+                           QStringLiteral(": kind %1 out of range").arg(imageIndex));
+        else if (expanded != 0 && expanded != 1)
+            noteDamage(result, number, recordStart + 8,
+                       recordOf(number, result.declaredCount) +
+                           QStringLiteral(": expanded flag %1 out of range").arg(expanded));
+        fileLevel = level;
         // A negative level never comes from a saved tree; it is taken as a top-level node.
         if (level < 0)
             level = 0;
@@ -189,9 +271,17 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
         bool complete = true;
         std::unique_ptr<TDataInfo> record;
         QStringView text;
+        const auto checkLength = [&](const char *what) {
+            const qint32 length = reader.lastLength();
+            if (length < 0 || length % 2 != 0)
+                noteDamage(result, number, reader.offset() - 4 - qMax(0, length),
+                           recordOf(number, result.declaredCount) +
+                               QStringLiteral(": %1 length %2 out of range").arg(QLatin1String(what)).arg(length));
+        };
         if (flag != 0) {
             complete = reader.readText(text);
             if (complete) {
+                checkLength("record text");
                 record = toRecord(text, reader.lastTextInData() ? &storage : nullptr);
                 if (record)
                     record->StoredFlag = quint32(flag);
@@ -200,8 +290,10 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
         QString caption;
         if (complete) {
             complete = reader.readText(text);
-            if (complete)
+            if (complete) {
+                checkLength("caption");
                 caption = trimmedCaption(text);
+            }
         }
 
         // Placement by level: equal -> next sibling of Q, deeper (by any amount) -> last child of
@@ -234,9 +326,14 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
         if (!complete) {
             // A text that runs past the end: the node keeps an empty text and the reading stops.
             result.truncated = true;
+            noteDamage(result, number, recordStart,
+                       recordOf(number, result.declaredCount) + QStringLiteral(" cut off"));
             break;
         }
     }
+    if (!result.truncated && reader.left() > 0)
+        noteDamage(result, qint64(result.declaredCount) + 1, reader.offset(),
+                   QStringLiteral("%1 bytes left over after record %2").arg(reader.left()).arg(result.declaredCount));
     tree.setSortMode(sortMode);
     return result;
 }

@@ -19,12 +19,26 @@ using RecordToText = QString (*)(const TDataInfo *);
 // is a copy); a record may keep a reference to the image instead of copying parts of the text.
 using TextToRecord = std::unique_ptr<TDataInfo> (*)(QStringView, const QByteArray *);
 
-// What a load found.
+// What a load found. A file this program wrote is never damaged; one that is (cut off by a full
+// disk, overwritten by something else) is still read as far as it goes, and the damage is told.
 struct CatalogueLoadResult {
     bool fileRead = false;    // false: missing or unreadable file; the tree was not touched
+    QString readError;        // why the file could not be read ("no such file", "is a folder", ...)
     qint32 declaredCount = 0; // N as it stands in the file
     int recordsRead = 0;      // records placed in the tree
     bool truncated = false;   // the data ended before N records were read
+
+    // The first damage found, in English, for example "record 9 of 725500747 cut off"; empty for a
+    // whole file.
+    QString damage;
+    qint64 damagedAt = -1;    // byte offset where that damage was found
+    qint64 damagedRecord = 0; // 0: the count; i: record i (1-based); N + 1: after the last record
+    // Whether the file is damaged; whether it is damaged from its first record on, so nothing in it
+    // reads as a catalogue.
+    bool damaged() const { return !damage.isEmpty(); }
+    bool notACatalogue() const { return damaged() && damagedRecord <= 1; }
+    // One line: the damage, or "not a catalogue file (damaged at byte N)" when nothing read.
+    QString damageText() const;
 };
 
 // The catalogue file image of a tree.

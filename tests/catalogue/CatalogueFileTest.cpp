@@ -414,3 +414,79 @@ TEST_F(CatalogueFileTest, SavingIntoAReadOnlyFolderFails)
     QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readFile(path()), before);
 }
+
+TEST_F(CatalogueFileTest, TellsWhatIsDamagedAndWhere)
+{
+    const std::vector<Record> records = windowsCatalogue();
+    const QByteArray full = write(records);
+    const QByteArray firstRecord = write({records[0]}).mid(4);
+    const qsizetype secondRecordAt = 4 + firstRecord.size();
+    const auto withRecord = [&](std::initializer_list<qint32> header) {
+        QByteArray data;
+        putInt(data, 2);
+        data += firstRecord;
+        for (qint32 v : header)
+            putInt(data, v);
+        putText(data, QStringLiteral("X"));
+        return data;
+    };
+    struct Case {
+        const char *name;
+        QByteArray data;
+        QString damage; // empty: whole
+        qint64 at;
+        bool notACatalogue;
+    };
+    const Case cases[] = {
+        {"written by the program", full, QString(), -1, false},
+        {"empty file", QByteArray(), QStringLiteral("no node count (file of 0 bytes)"), 0, true},
+        {"negative count", write({}, -3), QStringLiteral("node count -3 out of range"), 0, true},
+        {"bytes after a zero count", write({records[0]}, 0),
+         QStringLiteral("%1 bytes left over after a count of 0").arg(firstRecord.size()), 4, true},
+        {"count past the end", write(records, qint32(records.size()) + 2),
+         QStringLiteral("count %1 past the end: the file ends after record %2")
+             .arg(records.size() + 2)
+             .arg(records.size()),
+         full.size(), false},
+        {"record cut inside its header", full.left(secondRecordAt + 6),
+         QStringLiteral("record 2 of %1 cut off").arg(records.size()), secondRecordAt, false},
+        {"record cut inside its caption", full.left(full.size() - 1),
+         QStringLiteral("record %1 of %1 cut off").arg(records.size()),
+         write(std::vector<Record>(records.begin(), records.end() - 1)).size(), false},
+        {"level jumps two", withRecord({2, 1, 0, 0}), QStringLiteral("record 2 of 2: level 2 out of range"),
+         secondRecordAt, false},
+        {"negative level", withRecord({-1, 1, 0, 0}), QStringLiteral("record 2 of 2: level -1 out of range"),
+         secondRecordAt, false},
+        {"kind out of range", withRecord({1, 9, 0, 0}), QStringLiteral("record 2 of 2: kind 9 out of range"),
+         secondRecordAt + 4, false},
+        {"garbage from the first record", QByteArray("\x02\0\0\0garbage-garbage-garbage", 28),
+         QStringLiteral("record 1 of 2: level 1651663207 out of range"), 4, true},
+        {"bytes left over", full + QByteArray("zz"),
+         QStringLiteral("2 bytes left over after record %1").arg(records.size()), full.size(), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogueTree tree;
+        const CatalogueLoadResult result = LoadTreeFromData(tree, c.data);
+        EXPECT_EQ(result.damage, c.damage);
+        EXPECT_EQ(result.damaged(), !c.damage.isEmpty());
+        EXPECT_EQ(result.damagedAt, c.at);
+        EXPECT_EQ(result.notACatalogue(), c.notACatalogue);
+        if (c.notACatalogue) {
+            EXPECT_TRUE(
+                result.damageText().startsWith(QStringLiteral("not a catalogue file (damaged at byte %1").arg(c.at)));
+        }
+    }
+}
+
+TEST_F(CatalogueFileTest, NamesWhyAFileCannotBeRead)
+{
+    CatalogueTree tree;
+    EXPECT_EQ(LoadTreeFromFile(tree, path(QStringLiteral("missing.dat"))).readError, QStringLiteral("no such file"));
+    EXPECT_EQ(LoadTreeFromFile(tree, dir.path()).readError, QStringLiteral("is a folder"));
+    if (geteuid() != 0) {
+        writeFile(path(), write(windowsCatalogue()));
+        QFile::setPermissions(path(), QFileDevice::WriteOwner);
+        EXPECT_EQ(LoadTreeFromFile(tree, path()).readError, QStringLiteral("permission denied"));
+    }
+}
