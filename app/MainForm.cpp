@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/CatalogueQuestions.h"
 #include "app/Directories.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/forms/ChildManager.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace
@@ -130,6 +132,7 @@ void TMainForm::buildMenus()
         menuAction(Datei1, "openCurrentDelphiProject", tr("Öffne In Delphi geladenes Projekt in Editor"));
     Datei1->addSeparator();
     Beenden1 = menuAction(Datei1, "Beenden1", tr("Beenden"));
+    Beenden1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     Ansicht1 = menuBar()->addMenu(tr("&Ansicht"));
     Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
@@ -146,6 +149,11 @@ void TMainForm::buildMenus()
     Find1->setIconText(tr("Suchen"));
     Find1->setToolTip(tr("In Projekten suchen <Ssstrg+F>"));
     StarteProgramm1 = menuAction(Aktionen1, "StarteProgramm1", tr("Starte Programm"));
+    Aktionen1->addSeparator();
+    Rueckgaengig1 = menuAction(Aktionen1, "Rueckgaengig1", tr("Rückgängig"));
+    Rueckgaengig1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Wiederholen1 = menuAction(Aktionen1, "Wiederholen1", tr("Wiederholen"));
+    Wiederholen1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
 
     Extras1 = menuBar()->addMenu(QStringLiteral("E&xtras"));
     Extras1->setObjectName(QStringLiteral("Extras1"));
@@ -283,7 +291,8 @@ void TMainForm::createCatalogueView()
                                       program().SlaveMode ? CatalogueDocument::SavePolicy::AfterEveryChange
                                                           : CatalogueDocument::SavePolicy::AtClosing,
                                       this);
-    catalogue->load();
+    loadProblems = catalogue->load();
+    catalogue->setConflictResolver(&CatalogueQuestions::askConflict);
     connect(catalogue, &CatalogueDocument::saveFailed, this, &TMainForm::catalogueNotSaved);
 
     LockClientWindowUpdate();
@@ -330,6 +339,14 @@ void TMainForm::connectCommands()
     connect(InfoUeberVerzeichnispfade1, &QAction::triggered, this, &TMainForm::showDirectories);
     connect(InformationberVerzeichnisse1, &QAction::triggered, this, &TMainForm::showDirectories);
     connect(Beenden1, &QAction::triggered, this, &QWidget::close);
+    connect(Rueckgaengig1, &QAction::triggered, Child_Manager, &TChild_Manager::undo);
+    connect(Wiederholen1, &QAction::triggered, Child_Manager, &TChild_Manager::redo);
+    Rueckgaengig1->setEnabled(false);
+    Wiederholen1->setEnabled(false);
+    connect(catalogue->undoStack(), &QUndoStack::canUndoChanged, Rueckgaengig1, &QAction::setEnabled);
+    connect(catalogue->undoStack(), &QUndoStack::canRedoChanged, Wiederholen1, &QAction::setEnabled);
+    // The menu bar is gone in SlaveMode; the window keeps the shortcuts.
+    addActions({Beenden1, Rueckgaengig1, Wiederholen1});
     connect(bnMenu, &QToolButton::clicked, this,
             [this] { PopWP->popup(bnMenu->mapToGlobal(QPoint(0, bnMenu->height()))); });
 
@@ -344,14 +361,17 @@ void TMainForm::connectCommands()
 
 bool TMainForm::SaveTreeData()
 {
-    return catalogue->save();
+    return catalogue->save() == CatalogueDocument::SaveOutcome::Saved;
 }
 
-void TMainForm::catalogueNotSaved(const QString &file)
+void TMainForm::catalogueNotSaved(const QString &file, const QString &reason)
 {
-    // A catalogue that could not be stored is worth telling: the user's changes would be lost.
+    // At closing the user is asked what to do instead; before, a catalogue that could not be stored
+    // is worth telling at once: the changes stay and are tried again at closing.
+    if (closing)
+        return;
     Platform::current().dialogs().showMessage(tr("Der Katalog konnte nicht gespeichert werden: ") +
-                                              QDir::toNativeSeparators(file));
+                                              QDir::toNativeSeparators(file) + QStringLiteral("\n") + reason);
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -367,6 +387,10 @@ void TMainForm::showEvent(QShowEvent *event)
     Child_Manager->firstShow();
     layoutLists();
     Child_Manager->panel(0)->edFileFilter->setFocus();
+    // Told once, with the window on screen: files that cannot be written, files found damaged.
+    CatalogueQuestions::tellUnwritableFiles(catalogue->filePath(), SettingsFileName());
+    CatalogueQuestions::tellLoadProblems(*catalogue, loadProblems);
+    loadProblems.clear();
     if (program().SlaveMode) {
         showCatalogueView();
         const QString lastUsed = readSetting(SettingsKeys::LastUsedProject);
@@ -393,8 +417,15 @@ bool TMainForm::event(QEvent *event)
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
-    // In normal mode the catalogue is saved once, when the window closes.
-    catalogue->closing();
+    // In normal mode the catalogue is saved once, when the window closes; in SlaveMode only what
+    // could not be stored at once is left. When that fails the user decides, and may stay.
+    closing = true;
+    const bool mayClose = CatalogueQuestions::settleAtClosing(*catalogue);
+    closing = false;
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "catalogue/CatalogueDocument.h"
+
 #include <QMainWindow>
 
-class CatalogueDocument;
 class IdeMenus;
 class QAction;
 class QFrame;
@@ -46,6 +47,8 @@ public:
     QMenu *Aktionen1;
     QAction *Find1;
     QAction *StarteProgramm1;
+    QAction *Rueckgaengig1;
+    QAction *Wiederholen1;
     QMenu *Extras1;
     QAction *Optionen1;
     QMenu *HelpMenu;
@@ -101,11 +104,13 @@ private:
     void createCatalogueView();
     void moveIndicatorUnder(QToolButton *button);
     void showWarning(int picture);
-    void catalogueNotSaved(const QString &file);
+    void catalogueNotSaved(const QString &file, const QString &reason);
 
     IdeMenus *ides = nullptr;
     CatalogueDocument *catalogue = nullptr;
     TChild_Manager *Child_Manager = nullptr;
     int fLockClientWindowUpdateCount = 0;
     bool firstShown = false;
+    bool closing = false;
+    QList<CatalogueDocument::LoadProblem> loadProblems; // told once the window is on screen
 };

@@ -130,6 +130,40 @@ QString trimmedCaption(QStringView caption)
 
 } // namespace
 
+namespace
+{
+
+CatalogueLoadResult readCatalogueFile(CatalogueTree &tree, const QString &filePath, QByteArray *bytesRead,
+                                      TextToRecord toRecord)
+{
+    CatalogueLoadResult unread;
+    const QFileInfo info(filePath);
+    if (!info.exists()) {
+        unread.readError = QStringLiteral("no such file");
+        return unread;
+    }
+    if (info.isDir()) {
+        unread.readError = QStringLiteral("is a folder");
+        return unread;
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        unread.readError = file.error() == QFileDevice::OpenError && !info.isReadable()
+                               ? QStringLiteral("permission denied")
+                               : file.errorString();
+        return unread;
+    }
+    *bytesRead = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        unread.readError = file.errorString();
+        bytesRead->clear();
+        return unread;
+    }
+    return LoadTreeFromData(tree, *bytesRead, toRecord);
+}
+
+} // namespace
+
 QString CatalogueLoadResult::damageText() const
 {
     if (!damaged())
@@ -169,38 +203,41 @@ QByteArray CatalogueFileImage(const CatalogueTree &tree, RecordToText toText)
 
 bool SaveTreeToFile(const CatalogueTree &tree, const QString &filePath, RecordToText toText)
 {
-    const QByteArray image = CatalogueFileImage(tree, toText);
+    return WriteCatalogueFile(CatalogueFileImage(tree, toText), filePath, CatalogueBackup::WhenLarger);
+}
+
+bool WriteCatalogueFile(const QByteArray &image, const QString &filePath, CatalogueBackup backup, QString *error)
+{
     const QFileInfo target(filePath);
-    if (target.isFile() && target.size() > BackupThreshold)
-        CopyFileKeepAttributes(filePath, CatalogueBackupPath(filePath));
-    return writeFileAtomically(filePath, image);
+    if (target.isFile()) {
+        switch (backup) {
+        case CatalogueBackup::WhenLarger:
+            if (target.size() > BackupThreshold)
+                CopyFileKeepAttributes(filePath, CatalogueBackupPath(filePath));
+            break;
+        case CatalogueBackup::Always:
+            if (!CopyFileKeepAttributes(filePath, CatalogueBackupPath(filePath))) {
+                if (error)
+                    *error = QStringLiteral("the backup %1 could not be written").arg(CatalogueBackupPath(filePath));
+                return false;
+            }
+            break;
+        case CatalogueBackup::Never:
+            break;
+        }
+    }
+    return writeFileAtomically(filePath, image, error);
 }
 
 CatalogueLoadResult LoadTreeFromFile(CatalogueTree &tree, const QString &filePath, TextToRecord toRecord)
 {
-    CatalogueLoadResult unread;
-    const QFileInfo info(filePath);
-    if (!info.exists()) {
-        unread.readError = QStringLiteral("no such file");
-        return unread;
-    }
-    if (info.isDir()) {
-        unread.readError = QStringLiteral("is a folder");
-        return unread;
-    }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        unread.readError = file.error() == QFileDevice::OpenError && !info.isReadable()
-                               ? QStringLiteral("permission denied")
-                               : file.errorString();
-        return unread;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        unread.readError = file.errorString();
-        return unread;
-    }
-    return LoadTreeFromData(tree, data, toRecord);
+    QByteArray bytes;
+    return readCatalogueFile(tree, filePath, &bytes, toRecord);
+}
+
+CatalogueLoadResult LoadTreeFromFile(CatalogueTree &tree, const QString &filePath, QByteArray *bytesRead)
+{
+    return readCatalogueFile(tree, filePath, bytesRead, TextToDataInfo);
 }
 
 CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data, TextToRecord toRecord)

@@ -49,10 +49,24 @@ QByteArray CatalogueFileImage(const CatalogueTree &tree, RecordToText toText = D
 // leaves the previous file and its backup whole. False when the file could not be written.
 bool SaveTreeToFile(const CatalogueTree &tree, const QString &filePath, RecordToText toText = DataInfoToText);
 
+// When a catalogue file is backed up before it is replaced.
+enum class CatalogueBackup {
+    WhenLarger, // files over 1024 bytes, as the program always did; a failed copy does not stop the save
+    Always,     // another program's file that must not be lost: no backup, no save
+    Never,      // the file is damaged and a copy of it kept already; the backup stays as it is
+};
+// Writes a catalogue file image with its backup; false, saying why in `error`, when it could not
+// be written (the file and its backup then stay as they were).
+bool WriteCatalogueFile(const QByteArray &image, const QString &filePath, CatalogueBackup backup,
+                        QString *error = nullptr);
+
 // Replaces the tree's nodes by the file's records. A count of 0 or less, or a file that cannot be
 // read, leaves the tree as it was. Data that ends early yields the records read so far.
 CatalogueLoadResult LoadTreeFromFile(CatalogueTree &tree, const QString &filePath,
                                      TextToRecord toRecord = TextToDataInfo);
+// The same with the catalogue's own converter, handing back the bytes read (to compare with the
+// file later).
+CatalogueLoadResult LoadTreeFromFile(CatalogueTree &tree, const QString &filePath, QByteArray *bytesRead);
 // The same for a file image already in memory.
 CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data,
                                      TextToRecord toRecord = TextToDataInfo);

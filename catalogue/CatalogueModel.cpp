@@ -59,6 +59,37 @@ void CatalogueModel::remove(CatalogueNode *node)
     endRemoveRows();
 }
 
+CatalogueNode *CatalogueModel::insertBranch(CatalogueNode *parent, int row, const NodeBranch &branch)
+{
+    const int count = parent ? parent->childCount() : catalogue.topLevelCount();
+    if (branch.isEmpty() || row < 0 || row > count)
+        return nullptr;
+    const bool sorted = catalogue.sortMode() != CatalogueTree::SortMode::None;
+    if (sorted)
+        beginResetModel();
+    else
+        beginInsertRows(indexOf(parent), row, row);
+    CatalogueNode *before = row < count ? (parent ? parent->child(row) : catalogue.topLevel(row)) : nullptr;
+    const NodeValues &topValues = branch.nodes.front();
+    CatalogueNode *top = before ? catalogue.insertBefore(before, topValues.text, topValues.kind)
+                                : catalogue.addChild(parent, topValues.text, topValues.kind);
+    topValues.applyTo(top);
+    // The rest in pre-order: each node goes below the last node placed one level up.
+    std::vector<CatalogueNode *> lastAtLevel{top};
+    for (size_t i = 1; i < branch.nodes.size(); ++i) {
+        const int level = qBound(1, branch.levels[i], int(lastAtLevel.size()));
+        lastAtLevel.resize(size_t(level));
+        CatalogueNode *node = catalogue.addChild(lastAtLevel.back(), branch.nodes[i].text, branch.nodes[i].kind);
+        branch.nodes[i].applyTo(node);
+        lastAtLevel.push_back(node);
+    }
+    if (sorted)
+        endResetModel();
+    else
+        endInsertRows();
+    return top;
+}
+
 bool CatalogueModel::move(CatalogueNode *node, CatalogueNode *newParent, CatalogueNode *before)
 {
     // The tree's own refusals, checked first so no signal announces a move that does not happen.

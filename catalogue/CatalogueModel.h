@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueTree.h"
+#include "catalogue/NodeBranch.h"
 
 #include <QAbstractItemModel>
 
@@ -27,11 +28,22 @@ public:
     CatalogueNode *addChild(CatalogueNode *parent, const QString &text, qint32 kind);
     CatalogueNode *insertBefore(CatalogueNode *sibling, const QString &text, qint32 kind);
     void remove(CatalogueNode *node);
+    // Puts a copied branch back as the child `row` of `parent` (null: the top level); returns its top
+    // node. Null when `row` is out of range or the branch is empty.
+    CatalogueNode *insertBranch(CatalogueNode *parent, int row, const NodeBranch &branch);
     bool move(CatalogueNode *node, CatalogueNode *newParent, CatalogueNode *before = nullptr);
     // The node's text, kind or record changed.
     void nodeChanged(CatalogueNode *node);
     // The tree was changed behind the model's back (loaded, cleared): views start over.
     void reload();
+    // Lets `fill` change the whole tree (clear it, read it again) while the views are told to let go
+    // of its nodes; they start over afterwards.
+    template <typename F> void replaceTree(F &&fill)
+    {
+        beginResetModel();
+        fill(catalogue);
+        endResetModel();
+    }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;

@@ -6,50 +6,62 @@
 
 #include <QBuffer>
 
-CatalogueNode *AddProjectEntry(CatalogueModel &list, CatalogueNode *parent, const ProjectEntryValues &values)
+NodeValues NewEntryNode(const ProjectEntryValues &values)
 {
-    auto record = std::make_unique<TDataInfo>();
-    record->DevVersion = values.devVersion;
-    record->ProjFile = values.projectFile;
-    record->FrameWork = values.framework;
-    record->setNote(values.note);
-    // The node starts as "Eintrag" and takes the entry's name once its record is complete.
-    CatalogueNode *node = list.addChild(parent, QStringLiteral("Eintrag"), NodeKind::Entry);
+    NodeValues node;
+    node.text = values.name;
+    node.kind = NodeKind::Entry;
+    TDataInfo &record = node.record.emplace();
+    record.DevVersion = values.devVersion;
+    record.ProjFile = values.projectFile;
+    record.FrameWork = values.framework;
+    record.setNote(values.note);
     if (!values.picture.isNull()) {
-        record->TI = EntryPicture::fromNewImage(values.picture);
-        node->setImageIndex(NodeKind::EntryWithPicture);
+        record.TI = EntryPicture::fromNewImage(values.picture);
+        node.kind = NodeKind::EntryWithPicture;
     }
-    node->setData(std::move(record));
-    node->setText(values.name);
-    list.nodeChanged(node);
     return node;
 }
 
-void SetEditedEntryValues(CatalogueNode *node, const ProjectEntryValues &values, bool unchangedPicture)
+CatalogueNode *AddProjectEntry(CatalogueModel &list, CatalogueNode *parent, const ProjectEntryValues &values)
 {
-    if (!node->data())
-        node->setData(std::make_unique<TDataInfo>());
-    TDataInfo *record = node->data();
-    record->DevVersion = values.devVersion;
-    record->ProjFile = values.projectFile;
-    record->FrameWork = values.framework;
-    record->Info = TrimControls(TDataInfo::NoteToInfo(values.note));
-    if (unchangedPicture && record->TI) {
+    NodeBranch branch;
+    branch.nodes.push_back(NewEntryNode(values));
+    branch.levels.push_back(0);
+    const int row = parent ? parent->childCount() : list.tree().topLevelCount();
+    return list.insertBranch(parent, row, branch);
+}
+
+NodeValues EditedEntryNode(const CatalogueNode *node, const ProjectEntryValues &values, bool unchangedPicture)
+{
+    NodeValues edited = NodeValues::of(node);
+    TDataInfo &record = edited.record ? *edited.record : edited.record.emplace();
+    record.DevVersion = values.devVersion;
+    record.ProjFile = values.projectFile;
+    record.FrameWork = values.framework;
+    record.Info = TrimControls(TDataInfo::NoteToInfo(values.note));
+    if (unchangedPicture && record.TI) {
         // Kept as stored; a picture that cannot be shown leaves the node's kind as it was.
-        if (record->hasPicture())
-            node->setImageIndex(NodeKind::EntryWithPicture);
+        if (record.hasPicture())
+            edited.kind = NodeKind::EntryWithPicture;
     } else if (values.picture.isNull()) {
-        record->TI.reset();
-        node->setImageIndex(NodeKind::Entry);
+        record.TI.reset();
+        edited.kind = NodeKind::Entry;
     } else {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         values.picture.save(&buffer, "PNG");
-        record->TI = EntryPicture::fromGraphic(QStringLiteral("TPngImage"), png);
-        node->setImageIndex(NodeKind::EntryWithPicture);
+        record.TI = EntryPicture::fromGraphic(QStringLiteral("TPngImage"), png);
+        edited.kind = NodeKind::EntryWithPicture;
     }
-    node->setText(values.name);
+    edited.text = values.name;
+    return edited;
+}
+
+void SetEditedEntryValues(CatalogueNode *node, const ProjectEntryValues &values, bool unchangedPicture)
+{
+    EditedEntryNode(node, values, unchangedPicture).applyTo(node);
 }
 
 ProjectEntryValues EntryValuesOf(const CatalogueNode *node)

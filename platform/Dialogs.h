@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The few standard dialogs the program shows.
 class Dialogs
@@ -19,4 +20,9 @@ public:
     virtual QString chooseFile(const QString &title, const QString &startFolder, const QString &filter) = 0;
     // A folder picker; empty when cancelled.
     virtual QString chooseFolder(const QString &title, const QString &startFolder) = 0;
+    // A question with a button for each choice; the index of the button pressed, -1 when the box
+    // was closed without one (Esc counts as the last button when that is "Cancel"; callers decide).
+    virtual int choose(const QString &caption, const QString &text, const QStringList &buttons) = 0;
+    // A file-save dialog starting at `startFile`; empty when cancelled.
+    virtual QString chooseSaveFile(const QString &title, const QString &startFile, const QString &filter) = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cmath>
 
@@ -138,6 +139,25 @@ bool GetClipboardFiles(QStringList &list)
         return false;
     list << clipboard.files();
     return !list.isEmpty();
+}
+
+QString WhyNotWritable(const QString &filePath)
+{
+    const QFileInfo target(filePath);
+    if (target.isDir())
+        return QStringLiteral("is a folder");
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("no such folder");
+    if (!folder.isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("permission denied");
+    QTemporaryFile probe(QDir(folder.absoluteFilePath()).filePath(QStringLiteral(".write-check-XXXXXX")));
+    if (!probe.open())
+        return probe.error() == QFileDevice::OpenError && !folder.isWritable() ? QStringLiteral("permission denied")
+                                                                               : probe.errorString();
+    return QString();
 }
 
 bool CopyFileKeepAttributes(const QString &source, const QString &target)

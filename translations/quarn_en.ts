@@ -33,6 +33,121 @@
     </message>
 </context>
 <context>
+    <name>CatalogueQuestions</name>
+    <message>
+        <source>Im Ordner %1 kann der Katalog %2 nicht gespeichert werden: %3.</source>
+        <translation>The catalogue %2 cannot be saved in the folder %1: %3.</translation>
+    </message>
+    <message>
+        <source>Im Ordner %1 können die Einstellungen %2 nicht gespeichert werden: %3.</source>
+        <translation>The settings %2 cannot be saved in the folder %1: %3.</translation>
+    </message>
+    <message>
+        <source>Änderungen gehen beim Beenden verloren, wenn Sie sie nicht an anderer Stelle speichern.</source>
+        <translation>Changes are lost at closing unless you save them elsewhere.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht gelesen werden: %2.
+
+Sie wird nicht überschrieben.</source>
+        <translation>The file %1 cannot be read: %2.
+
+It will not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist beschädigt: %2.</source>
+        <translation>The file %1 is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Einträgen gelesen.</source>
+        <translation>%1 of %2 entries read.</translation>
+    </message>
+    <message>
+        <source>Eine Kopie der Datei, wie sie war, konnte nicht angelegt werden.</source>
+        <translation>A copy of the file as it was could not be made.</translation>
+    </message>
+    <message>
+        <source>Eine Kopie der Datei, wie sie war, liegt unter %1.</source>
+        <translation>A copy of the file as it was is kept at %1.</translation>
+    </message>
+    <message>
+        <source>Die Sicherung %1 ist vollständig (%2 Einträge). Soll sie statt dessen geladen werden?</source>
+        <translation>The backup %1 is whole (%2 entries). Load it instead?</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datei</source>
+        <translation>Damaged file</translation>
+    </message>
+    <message>
+        <source>Die Sicherung konnte nicht geladen werden.</source>
+        <translation>The backup could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde von einem anderen Programm geändert, seit sie hier geladen wurde.</source>
+        <translation>The file %1 was changed by another program since it was loaded here.</translation>
+    </message>
+    <message>
+        <source>Wenn Sie Ihre Fassung speichern, bleibt die andere als %1 erhalten.</source>
+        <translation>If you save your version, the other one is kept as %1.</translation>
+    </message>
+    <message>
+        <source>Katalog geändert</source>
+        <translation>Catalogue changed</translation>
+    </message>
+    <message>
+        <source>Andere Fassung laden (eigene Änderungen verwerfen)</source>
+        <translation>Load the other version (drop my changes)</translation>
+    </message>
+    <message>
+        <source>Eigene Fassung speichern</source>
+        <translation>Save my version</translation>
+    </message>
+    <message>
+        <source>Eigene Fassung speichern unter…</source>
+        <translation>Save my version as…</translation>
+    </message>
+    <message>
+        <source>Eigene Fassung speichern unter</source>
+        <translation>Save my version as</translation>
+    </message>
+    <message>
+        <source>Katalogdateien|*.dat</source>
+        <translation>Catalogue files|*.dat</translation>
+    </message>
+    <message>
+        <source>Der Katalog konnte nicht gespeichert werden:</source>
+        <translation>The catalogue could not be saved:</translation>
+    </message>
+    <message>
+        <source>Katalog nicht gespeichert</source>
+        <translation>Catalogue not saved</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Speichern unter…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Ohne Speichern beenden</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Katalog speichern unter</source>
+        <translation>Save catalogue as</translation>
+    </message>
+    <message>
+        <source>Der Katalog konnte auch unter %1 nicht gespeichert werden: %2</source>
+        <translation>The catalogue could not be saved as %1 either: %2</translation>
+    </message>
+</context>
+<context>
     <name>Directories</name>
     <message>
         <source>Programmverzeichnis standard</source>
@@ -235,6 +350,14 @@
         <source>Bitte geben Sie einen anderen Namen an:</source>
         <translation>Enter a new name:</translation>
     </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProjDlg</name>
@@ -396,6 +519,14 @@
     <message>
         <source>Verzeichnis anzeigen</source>
         <translation>Show Dir in Explorer</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -106,8 +106,13 @@ TChild_Manager::TChild_Manager(CatalogueDocument &document, IdeMenus &ideMenus, 
         PageInfos->setTabVisible(PageInfos->indexOf(TabDetails), false);
     }
 
-    // Every change goes to the document, which stores it when its policy says so.
-    connect(this, &TChild_Manager::listChanged, &catalogue, &CatalogueDocument::markChanged);
+    // A list read again from its file (another program's changes taken over, a backup loaded) shows
+    // its first node; nothing of the nodes shown before is left.
+    connect(&catalogue, &CatalogueDocument::listReloaded, this, [this](int list) {
+        if (CatalogueNode *first = lists.list(list).first())
+            tree(list)->selectNode(first);
+        TVProjClick();
+    });
 
     timerDetails = new QTimer(this);
     timerDetails->setInterval(500);
@@ -129,7 +134,7 @@ void TChild_Manager::buildLists()
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(5);
     for (int i = 0; i < ProjectLists::Count; ++i) {
-        panels[size_t(i)] = new ProjectListPanel(i + 1, lists.list(i), listsRow);
+        panels[size_t(i)] = new ProjectListPanel(i + 1, catalogue.model(i), listsRow);
         row->addWidget(panels[size_t(i)]);
         connectPanel(panels[size_t(i)]);
     }
@@ -213,6 +218,8 @@ void TChild_Manager::buildMenu()
 
     pmi_AddEntry->setShortcut(Qt::Key_F4);
     Eintragbearbeiten1->setShortcut(Qt::Key_F2);
+    // Delete in a filter box deletes text there; only on the lists it removes the selected node.
+    Eintragentfernen1->setShortcut(QKeySequence::Delete);
     popOpenInQuarnEditor->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     popOpenInSelDelphi->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     // The shortcuts work anywhere in the catalogue view, not only while the menu is open.
@@ -265,7 +272,11 @@ void TChild_Manager::connectPanel(ProjectListPanel *panel)
         PopTreePopup();
         PopTree->popup(view->viewport()->mapToGlobal(pos));
     });
-    connect(view, &ProjectTreeView::changed, this, &TChild_Manager::listChanged);
+    connect(view, &ProjectTreeView::nodeDroppedWithinList, this,
+            [this, panel](CatalogueNode *dragged, CatalogueNode *newParent, CatalogueNode *before) {
+                perform(tr("Verschieben"),
+                        {CatalogueChange::move(panel->number() - 1, panel->model->tree(), dragged, newParent, before)});
+            });
     connect(view, &ProjectTreeView::foreignNodeDropped, this,
             [this, view](ProjectTreeView *source, CatalogueNode *dragged, CatalogueNode *target) {
                 foreignNodeDropped(source, dragged, view, target);
@@ -504,11 +515,9 @@ void TChild_Manager::pmi_AddMainEntryClick()
     QString name;
     const bool ok = InputDialog(tr("Haupteintrag (Liste Projekte) hinzufügen"),
                                 tr("Bitte eine kurze Bezeichnung für den neuen Haupteintrag eingeben:"), name, false);
-    if (ok && !name.isEmpty()) {
-        CatalogueNode *node = target->addChild(nullptr, name, NodeKind::MainHeading);
-        activeTree->selectNode(node);
-        emit listChanged();
-    }
+    if (ok && !name.isEmpty())
+        perform(pmi_AddMainEntry->text(), {CatalogueChange::insertion(activeList(), {target->tree().topLevelCount()},
+                                                                      singleNode(name, NodeKind::MainHeading))});
     activeTree->setFocus();
 }
 
@@ -523,11 +532,10 @@ void TChild_Manager::pmi_AddSubEntryClick()
     if (InputDialogInfo(QStringLiteral("Gliederung einfügen (Liste: Projekte)"),
                         QStringLiteral("Bitte eine kurze Bezeichnung für den neuen Untergliederungspunkt eingeben."),
                         QStringLiteral("Wird ein Unterpunkt von: ") + selected->text(), false, name) &&
-        !name.isEmpty()) {
-        CatalogueNode *node = target->addChild(selected, name, NodeKind::SubHeading);
-        activeTree->selectNode(node);
-        emit listChanged();
-    }
+        !name.isEmpty())
+        perform(pmi_AddSubEntry->text(),
+                {CatalogueChange::insertion(activeList(), RowsOf(selected) << selected->childCount(),
+                                            singleNode(name, NodeKind::SubHeading))});
     activeTree->setFocus();
 }
 
@@ -563,9 +571,12 @@ void TChild_Manager::addEntry(bool subEntry)
         return;
 
     CatalogueNode *parentNode = selected ? NewEntryParent(selected, subEntry) : nullptr;
-    CatalogueNode *node = AddProjectEntry(*target, parentNode, dialog.values());
-    activeTree->selectNode(node);
-    emit listChanged();
+    NodeBranch entry;
+    entry.nodes.push_back(NewEntryNode(dialog.values()));
+    entry.levels.push_back(0);
+    const int row = parentNode ? parentNode->childCount() : target->tree().topLevelCount();
+    perform(subEntry ? pmi_AddSubProgram->text() : pmi_AddEntry->text(),
+            {CatalogueChange::insertion(activeList(), RowsOf(parentNode) << row, std::move(entry))});
     TVProjClick();
     activeTree->setFocus();
 }
@@ -587,9 +598,9 @@ void TChild_Manager::editHeading(CatalogueNode *node)
     const bool ok =
         InputDialog(tr("Gliederungs-Name ändern"), tr("Bitte eine kurze Bezeichnung eingeben:"), name, false);
     if (ok && !name.isEmpty()) {
-        node->setText(name);
-        activeModel()->nodeChanged(node);
-        emit listChanged();
+        NodeValues renamed = NodeValues::of(node);
+        renamed.text = name;
+        perform(tr("Umbenennen"), {CatalogueChange::edit(activeList(), node, std::move(renamed))});
     }
 }
 
@@ -608,9 +619,8 @@ void TChild_Manager::editEntry(CatalogueNode *node)
     // The same image object (or none on both sides) means the user left the picture alone; the stored
     // one is then kept, also when this program cannot show it.
     const bool unchangedPicture = values.picture.cacheKey() == preset.picture.cacheKey();
-    SetEditedEntryValues(node, values, unchangedPicture);
-    activeModel()->nodeChanged(node);
-    emit listChanged();
+    perform(Eintragbearbeiten1->text(),
+            {CatalogueChange::edit(activeList(), node, EditedEntryNode(node, values, unchangedPicture))});
     afterEdit();
 }
 
@@ -643,14 +653,10 @@ void TChild_Manager::removeSelectedNode()
         return;
     const QString listTitle = panelOf(activeTree)->title();
     if (Platform::current().dialogs().askYesNo(RemoveEntryCaption(),
-                                               RemoveEntryQuestion(node->text(), listTitle, node->hasChildren()))) {
-        target->remove(node);
+                                               RemoveEntryQuestion(node->text(), listTitle, node->hasChildren())))
         // The row that took the removed node's place is shown, so no facts of a removed entry stay.
-        if (CatalogueNode *next = target->nodeAt(activeTree->currentIndex()); next && !activeTree->selectedNode())
-            activeTree->selectNode(next);
-    }
+        perform(Eintragentfernen1->text(), {CatalogueChange::removal(activeList(), node)});
     activeTree->setFocus();
-    emit listChanged();
     TVProjClick();
 }
 
@@ -701,17 +707,72 @@ void TChild_Manager::foreignNodeDropped(ProjectTreeView *source, CatalogueNode *
         values = WithRecognisedValues(preset, found);
     }
 
-    CatalogueModel *targetModel = targetPanel->model;
-    CatalogueNode *node = AddProjectEntry(*targetModel, CrossListDropParent(targetNode), values);
+    NodeBranch entry;
+    entry.nodes.push_back(NewEntryNode(values));
+    entry.levels.push_back(0);
     if (record.TI && (values.picture.isNull() || values.picture.cacheKey() == preset.picture.cacheKey())) {
         // The project offered no picture of its own: the entry keeps its picture as stored.
-        node->data()->TI = record.TI;
-        node->setImageIndex(dragged->imageIndex());
+        entry.nodes.front().record->TI = record.TI;
+        entry.nodes.front().kind = dragged->imageIndex();
     }
-    targetModel->nodeChanged(node);
-    sourcePanel->model->remove(dragged);
-    emit listChanged();
-    selectAndShow(target, node);
+    CatalogueNode *parentNode = CrossListDropParent(targetNode);
+    const int row = parentNode ? parentNode->childCount() : targetPanel->model->tree().topLevelCount();
+    const int targetList = targetPanel->number() - 1;
+    const CatalogueChanges changes{CatalogueChange::insertion(targetList, RowsOf(parentNode) << row, std::move(entry)),
+                                   CatalogueChange::removal(sourcePanel->number() - 1, dragged)};
+    if (catalogue.perform(tr("Verschieben"), changes))
+        selectAndShow(target, catalogue.lastChangedNode()
+                                  ? NodeAtRows(lists.list(targetList), RowsOf(parentNode) << row)
+                                  : nullptr);
+}
+
+bool TChild_Manager::perform(const QString &commandName, const CatalogueChanges &changes)
+{
+    if (!catalogue.perform(commandName, changes))
+        return false;
+    showLastChange();
+    return true;
+}
+
+void TChild_Manager::showLastChange()
+{
+    const int list = catalogue.lastChangedList();
+    if (list < 0)
+        return;
+    activeTree = tree(list);
+    if (CatalogueNode *node = catalogue.lastChangedNode())
+        activeTree->selectNode(node);
+}
+
+void TChild_Manager::undo()
+{
+    catalogue.undo();
+    showLastChange();
+    TVProjClick();
+}
+
+void TChild_Manager::redo()
+{
+    catalogue.redo();
+    showLastChange();
+    TVProjClick();
+}
+
+int TChild_Manager::activeList() const
+{
+    const ProjectListPanel *panel = panelOf(activeTree);
+    return panel ? panel->number() - 1 : 0;
+}
+
+NodeBranch TChild_Manager::singleNode(const QString &text, qint32 kind)
+{
+    NodeBranch branch;
+    NodeValues node;
+    node.text = text;
+    node.kind = kind;
+    branch.nodes.push_back(std::move(node));
+    branch.levels.push_back(0);
+    return branch;
 }
 
 void TChild_Manager::rememberAnalysis(const std::optional<ProjectRecognition> &found)

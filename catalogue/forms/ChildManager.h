@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CatalogueChange.h"
 #include "catalogue/ProjectLists.h"
 #include "projects/Project.h"
 
@@ -69,6 +70,9 @@ public:
     void removeSelectedNode();
     void pmi_ShowFolderClick();
     void renameListTitle(int index);
+    // Takes back the last change of the catalogue, or does it again, and shows the node it touched.
+    void undo();
+    void redo();
     // Shows the selected node of the active list in the information view.
     void TVProjClick();
 
@@ -104,8 +108,6 @@ public:
     QStringList ProjFilesList;
 
 signals:
-    // A project list changed; the document is told and stores it as its save policy says.
-    void listChanged();
     // The version warning of the shown entry: 0 none, 16 newer, 17 older.
     void warningChanged(int picture);
     // The shown entry is a Lazarus project (the "open in IDE" glyph follows it).
@@ -130,6 +132,13 @@ private:
     void foreignNodeDropped(ProjectTreeView *source, CatalogueNode *dragged, ProjectTreeView *target,
                             CatalogueNode *targetNode);
     void selectAndShow(ProjectTreeView *tree, CatalogueNode *node);
+    // Hands one command's changes to the document (which keeps them for undo and stores them) and
+    // selects the node they leave to be shown.
+    bool perform(const QString &commandName, const CatalogueChanges &changes);
+    void showLastChange();
+    // The index (0 to 4) of the active list.
+    int activeList() const;
+    static NodeBranch singleNode(const QString &text, qint32 kind);
     void rememberAnalysis(const std::optional<ProjectRecognition> &found);
     // The context-menu command that opens the entry in its own IDE (image 10 Delphi, 11 Lazarus).
     void setOpenInIdeCommand(const QString &caption, int menuImage);

@@ -28,7 +28,7 @@ QString numbered(const char *name, int number)
 
 } // namespace
 
-ProjectListPanel::ProjectListPanel(int number, CatalogueTree &catalogueTree, QWidget *parent)
+ProjectListPanel::ProjectListPanel(int number, CatalogueModel &listModel, QWidget *parent)
     : QWidget(parent), bnFilterAll(nullptr), listNumber(number)
 {
     setObjectName(QStringLiteral("pnList") + QString::number(number));
@@ -69,7 +69,7 @@ ProjectListPanel::ProjectListPanel(int number, CatalogueTree &catalogueTree, QWi
     connect(edFileFilter, &QLineEdit::textChanged, this, &ProjectListPanel::filterTyped);
     connect(edFileFilter, &QLineEdit::textChanged, this, &ProjectListPanel::applyFilter);
 
-    model = new CatalogueModel(catalogueTree, this);
+    model = &listModel;
     tree = new ProjectTreeView(this);
     tree->setObjectName(numbered("TVProj", number));
     tree->setModel(model);

@@ -21,7 +21,8 @@ class ProjectListPanel final : public QWidget
     Q_OBJECT
 public:
     // `number` is 1 to 5; the first list's title panel also carries "In allen Listen filtern".
-    ProjectListPanel(int number, CatalogueTree &tree, QWidget *parent = nullptr);
+    // It shows `model`'s list; the model belongs to the catalogue document.
+    ProjectListPanel(int number, CatalogueModel &model, QWidget *parent = nullptr);
 
     int number() const { return listNumber; }
     QString title() const;
@@ -36,12 +37,12 @@ public:
     // Applies the filter rules to the text now in the box.
     void applyFilter();
 
-    QWidget *pnProjekte;       // the title panel
+    QWidget *pnProjekte; // the title panel
     QLabel *lbTitle;
-    QToolButton *bnRename;     // "..."
-    QToolButton *bnFilterAll;  // first list only, else null
+    QToolButton *bnRename;    // "..."
+    QToolButton *bnFilterAll; // first list only, else null
     QLineEdit *edFileFilter;
-    QAction *bnClearFilter;    // the clear button inside the filter box
+    QAction *bnClearFilter; // the clear button inside the filter box
     QStackedWidget *stack;
     ProjectTreeView *tree;
     CatalogueModel *model;
@@ -53,7 +54,7 @@ signals:
     void filterFocused();
     void filterKeyReleasedEmpty();
     void filterEnterPressed(bool shift);
-    void filterStepped(int step);          // Down (+1) or Up (-1) in the filter box
+    void filterStepped(int step); // Down (+1) or Up (-1) in the filter box
     void resultClicked();
     void resultDoubleClicked();
     void resultEnterPressed(bool shift);

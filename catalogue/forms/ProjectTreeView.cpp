@@ -292,21 +292,16 @@ void ProjectTreeView::dropNodeWithinList(CatalogueNode *dragged, CatalogueNode *
 {
     if (!catalogue || !target)
         return;
-    bool moved = false;
     switch (DropWithinList(dragged->imageIndex(), target->imageIndex(), shiftHeld)) {
     case DropPlace::Before:
-        moved = catalogue->move(dragged, target->parent(), target);
+        emit nodeDroppedWithinList(dragged, target->parent(), target);
         break;
     case DropPlace::LastChild:
-        moved = catalogue->move(dragged, target, nullptr);
+        emit nodeDroppedWithinList(dragged, target, nullptr);
         break;
     case DropPlace::None:
         break;
     }
-    if (!moved)
-        return;
-    selectNode(dragged);
-    emit changed();
 }
 
 void ProjectTreeView::drawRow(QPainter *painter, const QStyleOptionViewItem &options, const QModelIndex &index) const

@@ -45,8 +45,9 @@ signals:
     // Enter or Return; the key itself goes no further.
     void enterPressed(Qt::KeyboardModifiers modifiers);
     void pasteRequested();
-    // A node was moved within this list.
-    void changed();
+    // A node of this list was dropped so that it goes under `newParent` (null: the top level) right
+    // before `before`, or last when `before` is null. The view moves nothing itself.
+    void nodeDroppedWithinList(CatalogueNode *dragged, CatalogueNode *newParent, CatalogueNode *before);
     // A node of another project list was dropped on `target` of this list.
     void foreignNodeDropped(ProjectTreeView *source, CatalogueNode *dragged, CatalogueNode *target);
     // Files from the file manager were dropped on `target` (null: below the last node).

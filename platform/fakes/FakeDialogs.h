@@ -9,13 +9,16 @@
 class FakeDialogs final : public Dialogs
 {
 public:
-    QStringList shownTexts;        // messages and questions, in order
-    QStringList captions;          // the caption of every captioned question, in order
-    QQueue<bool> yesNoAnswers;     // empty queue: No
-    QQueue<QString> fileAnswers;   // empty queue: cancelled
-    QQueue<QString> folderAnswers; // empty queue: cancelled
-    QStringList startFolders;      // the start folder of every file and folder picker, in order
-    QStringList fileFilters;       // the filter of every file picker, in order
+    QStringList shownTexts;           // messages and questions, in order
+    QStringList captions;             // the caption of every captioned question, in order
+    QQueue<bool> yesNoAnswers;        // empty queue: No
+    QQueue<QString> fileAnswers;      // empty queue: cancelled
+    QQueue<QString> folderAnswers;    // empty queue: cancelled
+    QStringList startFolders;         // the start folder of every file and folder picker, in order
+    QStringList fileFilters;          // the filter of every file picker, in order
+    QQueue<int> choices;              // empty queue: closed without a choice (-1)
+    QList<QStringList> choiceButtons; // the buttons of every choice, in order
+    QQueue<QString> saveFileAnswers;  // empty queue: cancelled
 
     void showMessage(const QString &text) override { shownTexts << text; }
     bool askYesNo(const QString &text) override
@@ -40,5 +43,19 @@ public:
         shownTexts << title;
         startFolders << startFolder;
         return folderAnswers.isEmpty() ? QString() : folderAnswers.dequeue();
+    }
+    int choose(const QString &caption, const QString &text, const QStringList &buttons) override
+    {
+        captions << caption;
+        shownTexts << text;
+        choiceButtons << buttons;
+        return choices.isEmpty() ? -1 : choices.dequeue();
+    }
+    QString chooseSaveFile(const QString &title, const QString &startFile, const QString &filter) override
+    {
+        shownTexts << title;
+        startFolders << startFile;
+        fileFilters << filter;
+        return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.dequeue();
     }
 };

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // Until the window program installs its Qt dialogs, messages go to stderr and questions are
 // answered No: the command-line companion never waits for a person.
@@ -18,6 +19,12 @@ public:
     using Dialogs::askYesNo;
     QString chooseFile(const QString &, const QString &, const QString &) override { return {}; }
     QString chooseFolder(const QString &, const QString &) override { return {}; }
+    int choose(const QString &, const QString &text, const QStringList &) override
+    {
+        showMessage(text);
+        return -1;
+    }
+    QString chooseSaveFile(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 } // namespace

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
-namespace {
+namespace
+{
 
 // Texts are written with Windows line breaks (CR LF, or CR alone); Qt's labels break at LF only.
 QString withLineFeeds(QString text)
@@ -23,8 +25,7 @@ public:
 
     void showMessage(const QString &text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), caption,
-                                 withLineFeeds(text));
+        QMessageBox::information(QApplication::activeWindow(), caption, withLineFeeds(text));
     }
 
     bool askYesNo(const QString &text) override { return askYesNo(caption, text); }
@@ -43,6 +44,22 @@ public:
     QString chooseFolder(const QString &title, const QString &startFolder) override
     {
         return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+    }
+
+    int choose(const QString &caption, const QString &text, const QStringList &buttons) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, withLineFeeds(text), QMessageBox::NoButton,
+                        QApplication::activeWindow());
+        QList<QAbstractButton *> added;
+        for (const QString &label : buttons)
+            added << box.addButton(label, QMessageBox::ActionRole);
+        box.exec();
+        return int(added.indexOf(box.clickedButton()));
+    }
+
+    QString chooseSaveFile(const QString &title, const QString &startFile, const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, startFile, qtFileFilter(filter));
     }
 
 private:

@@ -12,6 +12,7 @@ namespace
 {
 
 using Policy = CatalogueDocument::SavePolicy;
+using Outcome = CatalogueDocument::SaveOutcome;
 const QString CatalogueName = QStringLiteral("WPProjekteD12.dat");
 const QString OlderName = QStringLiteral("WPProjekte.dat");
 
@@ -40,7 +41,8 @@ TEST(CatalogueDocument, LoadsTheCatalogueOrTheOlderFileAndSavesUnderTheCatalogue
     older.addChild(older.addTopLevel(QStringLiteral("Old")), QStringLiteral("Kept"), NodeKind::SubHeading);
     ASSERT_TRUE(SaveTreeToFile(older, dir.filePath(OlderName)));
     CatalogueDocument document(dir.path() + QLatin1Char('/'), CatalogueName, Policy::AtClosing);
-    EXPECT_EQ(document.load(), dir.filePath(OlderName));
+    EXPECT_TRUE(document.load().isEmpty());
+    EXPECT_EQ(document.loadedFile(0), dir.filePath(OlderName));
     const CatalogueTree &list = document.lists().TVProj();
     EXPECT_EQ(shape(list), QStringLiteral("Old[Kept]"));
     EXPECT_TRUE(list.first()->isExpanded());
@@ -48,10 +50,11 @@ TEST(CatalogueDocument, LoadsTheCatalogueOrTheOlderFileAndSavesUnderTheCatalogue
 
     // Saving goes to the catalogue name; the older file is left alone and wins no more.
     document.lists().TVProj().addTopLevel(QStringLiteral("New"));
-    ASSERT_TRUE(document.save());
+    ASSERT_EQ(document.save(), Outcome::Saved);
     EXPECT_EQ(document.filePath(), dir.filePath(CatalogueName));
     CatalogueDocument again(dir.path(), CatalogueName, Policy::AtClosing);
-    EXPECT_EQ(again.load(), dir.filePath(CatalogueName));
+    again.load();
+    EXPECT_EQ(again.loadedFile(0), dir.filePath(CatalogueName));
     EXPECT_EQ(shape(again.lists().TVProj()), QStringLiteral("Old[Kept]New"));
     EXPECT_EQ(storedShape(dir.filePath(OlderName)), QStringLiteral("Old[Kept]"));
 }
@@ -118,6 +121,6 @@ TEST(CatalogueDocument, AFailedSaveIsReportedAndTheChangeStaysPending)
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.first().at(0).toString(), document.filePath());
     EXPECT_TRUE(document.isChanged());
-    EXPECT_FALSE(document.save());
+    EXPECT_EQ(document.save(), Outcome::Failed);
     EXPECT_EQ(failed.count(), 2);
 }

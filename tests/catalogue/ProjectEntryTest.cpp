@@ -23,16 +23,18 @@ TEST(ProjectEntry, RecordPictureKindAndText)
     values.picture = QImage(48, 16, QImage::Format_ARGB32);
     values.picture.fill(Qt::red);
 
+    // The views hear of the new row once, and it comes with its name.
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QString nameWhenInserted;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [&](const QModelIndex &parent, int row) {
+        nameWhenInserted = model.index(row, 0, parent).data().toString();
+    });
     const CatalogueNode *entry = AddProjectEntry(model, heading, values);
     ASSERT_EQ(entry->parent(), heading);
     EXPECT_EQ(entry->text(), values.name);
-    // The views hear of the new row and of its name.
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.first().at(0).value<QModelIndex>(), model.indexOf(heading));
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(model.data(changed.first().at(0).value<QModelIndex>()).toString(), values.name);
+    EXPECT_EQ(nameWhenInserted, values.name);
     EXPECT_EQ(entry->imageIndex(), NodeKind::EntryWithPicture);
     const TDataInfo *record = entry->data();
     ASSERT_NE(record, nullptr);

@@ -130,10 +130,8 @@ TEST_F(ChildManagerTest, SavesEveryChangeInSlaveModeOnly)
 
     manager.reset();
     program().SlaveMode = true;
-    QSignalSpy changed(&view(), &TChild_Manager::listChanged);
     typeIntoNextInput("Saved at once");
     view().pmi_AddMainEntryClick();
-    EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(storedPaths().contains("Saved at once"));
     EXPECT_FALSE(document->isChanged());
 }

@@ -1,4 +1,5 @@
 #include "catalogue/forms/ProjectTreeView.h"
+#include "catalogue/CatalogueChange.h"
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/forms/FilterResults.h"
@@ -42,6 +43,13 @@ struct ListView {
         for (CatalogueNode *node : tree.nodes())
             node->setExpanded(true);
         view.setModel(&model);
+        // The owner of the list moves a node dropped within it, as the catalogue document does.
+        QObject::connect(&view, &ProjectTreeView::nodeDroppedWithinList, &view,
+                         [this](CatalogueNode *dragged, CatalogueNode *newParent, CatalogueNode *before) {
+                             CatalogueNode *moved = nullptr;
+                             if (CatalogueChange::move(0, tree, dragged, newParent, before).applyTo(model, &moved))
+                                 view.selectNode(moved);
+                         });
         view.resize(300, 400);
         view.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -101,7 +109,7 @@ TEST(ProjectTreeView, DropWithinTheListMovesByKindAndShift)
     for (const Case &test : cases) {
         SCOPED_TRACE(std::string(test.dragged) + " on " + test.target + (test.shift ? " with Shift" : ""));
         ListView l;
-        QSignalSpy changed(&l.view, &ProjectTreeView::changed);
+        QSignalSpy changed(&l.view, &ProjectTreeView::nodeDroppedWithinList);
         QSignalSpy foreign(&l.view, &ProjectTreeView::foreignNodeDropped);
         CatalogueNode *dragged = l.node(test.dragged);
         std::unique_ptr<QMimeData> data(l.view.nodeDragData(dragged));
@@ -122,7 +130,7 @@ TEST(ProjectTreeView, DropWithinTheListMovesByKindAndShift)
 TEST(ProjectTreeView, DropBelowTheLastNodeIsRefused)
 {
     ListView l;
-    QSignalSpy changed(&l.view, &ProjectTreeView::changed);
+    QSignalSpy changed(&l.view, &ProjectTreeView::nodeDroppedWithinList);
     std::unique_ptr<QMimeData> data(l.view.nodeDragData(l.node("E")));
     EXPECT_FALSE(drop(l.view, data.get(), QPoint(10, l.view.viewport()->height() - 2)));
     EXPECT_EQ(changed.count(), 0);
@@ -133,7 +141,7 @@ TEST(ProjectTreeView, NodeFromAnotherListIsHandedToTheOwner)
 {
     ListView first, second;
     QSignalSpy foreign(&second.view, &ProjectTreeView::foreignNodeDropped);
-    QSignalSpy changed(&second.view, &ProjectTreeView::changed);
+    QSignalSpy changed(&second.view, &ProjectTreeView::nodeDroppedWithinList);
     CatalogueNode *dragged = first.node("F");
     std::unique_ptr<QMimeData> data(first.view.nodeDragData(dragged));
 
@@ -156,7 +164,7 @@ TEST(ProjectTreeView, FilesFromTheFileManagerAndForeignDataAreToldApart)
 {
     ListView l;
     QSignalSpy files(&l.view, &ProjectTreeView::filesDropped);
-    QSignalSpy changed(&l.view, &ProjectTreeView::changed);
+    QSignalSpy changed(&l.view, &ProjectTreeView::nodeDroppedWithinList);
 
     QMimeData shell;
     shell.setUrls({QUrl::fromLocalFile(QStringLiteral("/p/Billing.dproj")), QUrl(QStringLiteral("https://x.org/a")),

@@ -1,0 +1,218 @@
+#include "catalogue/CatalogueChange.h"
+
+#include "catalogue/CatalogueModel.h"
+
+#include <algorithm>
+
+namespace
+{
+
+NodeRows parentRows(const NodeRows &rows)
+{
+    return rows.mid(0, rows.size() - 1);
+}
+
+int childCount(const CatalogueTree &tree, const CatalogueNode *parent)
+{
+    return parent ? parent->childCount() : tree.topLevelCount();
+}
+
+CatalogueNode *childAt(const CatalogueTree &tree, const CatalogueNode *parent, int row)
+{
+    return parent ? parent->child(row) : tree.topLevel(row);
+}
+
+// The parent a new node at `rows` gets: null (top level) or a node; false when there is no such
+// parent or the row lies past its last child.
+bool insertionPlace(const CatalogueTree &tree, const NodeRows &rows, CatalogueNode **parent)
+{
+    if (rows.isEmpty())
+        return false;
+    const NodeRows above = parentRows(rows);
+    *parent = above.isEmpty() ? nullptr : NodeAtRows(tree, above);
+    if (!above.isEmpty() && !*parent)
+        return false;
+    return rows.last() >= 0 && rows.last() <= childCount(tree, *parent);
+}
+
+// Where `node` goes so that afterwards it stands at `to`: `to` counts rows in the tree without the
+// node, so every row at or after the node's own row among its siblings is one further on now.
+bool movePlace(const CatalogueTree &tree, const CatalogueNode *node, const NodeRows &to, CatalogueNode **parent,
+               CatalogueNode **before)
+{
+    if (to.isEmpty())
+        return false;
+    const auto skipNode = [node](const CatalogueNode *container, int row) {
+        return node->parent() == container && node->row() <= row ? row + 1 : row;
+    };
+    CatalogueNode *container = nullptr;
+    for (int row : parentRows(to)) {
+        const int at = skipNode(container, row);
+        if (row < 0 || at >= childCount(tree, container))
+            return false;
+        container = childAt(tree, container, at);
+    }
+    if (container == node || (container && node->isAncestorOf(container)))
+        return false;
+    const int last = to.last();
+    const int count = childCount(tree, container) - (node->parent() == container ? 1 : 0);
+    if (last < 0 || last > count)
+        return false;
+    const int at = skipNode(container, last);
+    *parent = container;
+    *before = at < childCount(tree, container) ? childAt(tree, container, at) : nullptr;
+    return true;
+}
+
+} // namespace
+
+CatalogueChange CatalogueChange::insertion(int list, const NodeRows &rows, NodeBranch branch)
+{
+    CatalogueChange change;
+    change.changeKind = Kind::Insert;
+    change.listIndex = list;
+    change.at = rows;
+    change.branch = std::move(branch);
+    return change;
+}
+
+CatalogueChange CatalogueChange::removal(int list, const CatalogueNode *node)
+{
+    CatalogueChange change;
+    change.changeKind = Kind::Remove;
+    change.listIndex = list;
+    change.at = RowsOf(node);
+    change.branch = NodeBranch::of(node);
+    return change;
+}
+
+CatalogueChange CatalogueChange::edit(int list, const CatalogueNode *node, NodeValues after)
+{
+    CatalogueChange change;
+    change.changeKind = Kind::Edit;
+    change.listIndex = list;
+    change.at = RowsOf(node);
+    change.branch.nodes.push_back(NodeValues::of(node));
+    change.branch.levels.push_back(0);
+    change.after = std::move(after);
+    return change;
+}
+
+CatalogueChange CatalogueChange::move(int list, const CatalogueTree &tree, const CatalogueNode *node,
+                                      const CatalogueNode *newParent, const CatalogueNode *before)
+{
+    // The place after the move counts rows as if the node were gone already: every row after the
+    // node's own among its siblings is one less.
+    const auto withoutNode = [node](const CatalogueNode *container, int row) {
+        return node->parent() == container && node->row() < row ? row - 1 : row;
+    };
+    NodeRows to;
+    for (const CatalogueNode *a = newParent; a; a = a->parent())
+        to.prepend(withoutNode(a->parent(), a->row()));
+    to << (before ? withoutNode(newParent, before->row())
+                  : childCount(tree, newParent) - (node->parent() == newParent ? 1 : 0));
+    CatalogueChange change;
+    change.changeKind = Kind::Move;
+    change.listIndex = list;
+    change.at = RowsOf(node);
+    change.to = to;
+    change.branch = NodeBranch::of(node);
+    return change;
+}
+
+CatalogueChange CatalogueChange::inverse() const
+{
+    CatalogueChange back = *this;
+    switch (changeKind) {
+    case Kind::Insert:
+        back.changeKind = Kind::Remove;
+        break;
+    case Kind::Remove:
+        back.changeKind = Kind::Insert;
+        break;
+    case Kind::Edit:
+        back.branch.nodes.front() = after;
+        back.after = branch.nodes.front();
+        break;
+    case Kind::Move:
+        back.at = to;
+        back.to = at;
+        break;
+    }
+    return back;
+}
+
+bool CatalogueChange::appliesTo(const CatalogueTree &tree) const
+{
+    CatalogueNode *parent = nullptr;
+    switch (changeKind) {
+    case Kind::Insert:
+        return !branch.isEmpty() && insertionPlace(tree, at, &parent);
+    case Kind::Remove: {
+        const CatalogueNode *node = NodeAtRows(tree, at);
+        return node && NodeBranch::of(node).sameAs(branch);
+    }
+    case Kind::Edit: {
+        const CatalogueNode *node = NodeAtRows(tree, at);
+        return node && NodeValues::of(node).sameAs(branch.nodes.front());
+    }
+    case Kind::Move: {
+        const CatalogueNode *node = NodeAtRows(tree, at);
+        CatalogueNode *before = nullptr;
+        return node && NodeBranch::of(node).sameAs(branch) && movePlace(tree, node, to, &parent, &before);
+    }
+    }
+    return false;
+}
+
+bool CatalogueChange::applyTo(CatalogueModel &model, CatalogueNode **selected) const
+{
+    const CatalogueTree &tree = model.tree();
+    if (!appliesTo(tree))
+        return false;
+    CatalogueNode *result = nullptr;
+    switch (changeKind) {
+    case Kind::Insert: {
+        CatalogueNode *parent = nullptr;
+        insertionPlace(tree, at, &parent);
+        result = model.insertBranch(parent, at.last(), branch);
+        break;
+    }
+    case Kind::Remove: {
+        CatalogueNode *node = NodeAtRows(tree, at);
+        CatalogueNode *parent = node->parent();
+        const int row = node->row();
+        model.remove(node);
+        const int count = childCount(tree, parent);
+        result = count > 0 ? childAt(tree, parent, std::min(row, count - 1)) : parent;
+        break;
+    }
+    case Kind::Edit:
+        result = NodeAtRows(tree, at);
+        after.applyTo(result);
+        model.nodeChanged(result);
+        break;
+    case Kind::Move: {
+        CatalogueNode *node = NodeAtRows(tree, at);
+        CatalogueNode *parent = nullptr;
+        CatalogueNode *before = nullptr;
+        movePlace(tree, node, to, &parent, &before);
+        if (!model.move(node, parent, before))
+            return false;
+        result = node;
+        break;
+    }
+    }
+    if (selected)
+        *selected = result;
+    return true;
+}
+
+CatalogueChanges Inverse(const CatalogueChanges &changes)
+{
+    CatalogueChanges back;
+    back.reserve(changes.size());
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+        back.push_back(it->inverse());
+    return back;
+}
