@@ -8,6 +8,7 @@
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
 #include "tests/EnglishTexts.h"
+#include "tests/catalogue/CatalogueBytes.h"
 
 #include <QLabel>
 #include <QListView>
@@ -16,6 +17,9 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
+
+#include <functional>
 
 namespace
 {
@@ -357,4 +361,149 @@ TEST_F(ChildManagerTest, CopesWithALargeCatalogueOfOddNamesAndPaths)
     view().removeSelectedNode();
     EXPECT_EQ(view().panel(0)->results->rowCount(), 1110);
     EXPECT_EQ(list(0).count(), stored.count() - 1);
+}
+
+TEST_F(ChildManagerTest, AnEntryMovedToAnotherListSurvivesARestart)
+{
+    const QString dproj = folder.write("App/App.dproj", "<ProjectVersion>13.4</ProjectVersion>\r\n");
+    select(0, "Aktuelle Projekte\\VCL");
+    fillNextEntryDialog(dproj, "Billing");
+    view().pmi_AddEntryClick();
+    CatalogueNode *dragged = FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing");
+    ASSERT_NE(dragged, nullptr);
+    emit view().tree(2)->foreignNodeDropped(view().TVProj(), dragged, FindNodeByPath(list(2), "Archiv\\FMX"));
+    document->closing();
+    const QString thirdListFile = program().DataPath + "/WPProjekteD12.list3.dat";
+    EXPECT_TRUE(QFileInfo::exists(thirdListFile));
+    EXPECT_FALSE(QFileInfo::exists(program().DataPath + "/WPProjekteD12.list2.dat")) << "an unchanged list has no file";
+
+    manager.reset();
+    document.reset();
+    EXPECT_NE(FindNodeByPath(list(2), "Archiv\\FMX\\Billing"), nullptr);
+    EXPECT_EQ(FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing"), nullptr);
+    EXPECT_EQ(list(1).count(), 8) << "lists without a file keep the built-in items";
+}
+
+TEST_F(ChildManagerTest, UndoAndRedoOfEveryEditingCommandRestoreTheListsAndTheFile)
+{
+    program().SlaveMode = true; // every change is stored at once, so the file shows each step
+    const QString dproj = folder.write("App/App.dproj", "<ProjectVersion>13.4</ProjectVersion>\r\n");
+    typeIntoNextInput("Seed");
+    view().pmi_AddMainEntryClick();
+    select(0, "Aktuelle Projekte\\VCL");
+    fillNextEntryDialog(dproj, "Billing", "note");
+    view().pmi_AddEntryClick();
+
+    struct Case {
+        const char *what;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        {"add main heading",
+         [&] {
+             typeIntoNextInput("Tools");
+             view().pmi_AddMainEntryClick();
+         }},
+        {"add sub-heading",
+         [&] {
+             select(0, "Archiv");
+             typeIntoNextInput("Scripts");
+             view().pmi_AddSubEntryClick();
+         }},
+        {"add entry",
+         [&] {
+             select(0, "Archiv\\FMX");
+             fillNextEntryDialog(dproj, "Payroll");
+             view().pmi_AddEntryClick();
+         }},
+        {"rename heading",
+         [&] {
+             select(0, "Archiv");
+             typeIntoNextInput("Old");
+             view().editSelectedNode();
+         }},
+        {"edit entry",
+         [&] {
+             select(0, "Aktuelle Projekte\\VCL\\Billing");
+             answerNext<TF_ProjDlg>([](TF_ProjDlg *dialog) {
+                 dialog->edProjName->setText("Billing 2");
+                 dialog->mInfo->setPlainText("other");
+                 dialog->bnOK->click();
+             });
+             view().editSelectedNode();
+         }},
+        {"remove heading with children",
+         [&] {
+             select(0, "Aktuelle Projekte");
+             fake.dialogs().yesNoAnswers.enqueue(true);
+             view().removeSelectedNode();
+         }},
+        {"move within the list",
+         [&] {
+             emit view().TVProj()->nodeDroppedWithinList(FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing"),
+                                                         FindNodeByPath(list(0), "Archiv"), nullptr);
+         }},
+        {"drop onto another list",
+         [&] {
+             emit view().tree(3)->foreignNodeDropped(view().TVProj(),
+                                                     FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing"),
+                                                     FindNodeByPath(list(3), "Archiv\\LCL"));
+         }},
+    };
+    // What the lists hold, without the expanded state: the view opens a heading to show a node
+    // added under it, and that stays open when the node goes again.
+    const auto images = [&] {
+        QStringList all;
+        for (int i = 0; i < ProjectLists::Count; ++i) {
+            list(i).forEach([&](const CatalogueNode *node, int level) {
+                all << QString("%1:%2 %3 %4").arg(i).arg(level).arg(node->imageIndex()).arg(node->text()) +
+                           DataInfoToText(node->data());
+            });
+        }
+        return all;
+    };
+
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = images();
+        c.command();
+        const QStringList after = images();
+        ASSERT_NE(after, before) << "the command changed nothing";
+
+        view().undo();
+        EXPECT_EQ(images(), before);
+        EXPECT_EQ(catalogue_bytes::readFile(cataloguePath()), CatalogueFileImage(list(0)))
+            << "the undone state is stored at once";
+        view().redo();
+        EXPECT_EQ(images(), after);
+        EXPECT_EQ(catalogue_bytes::readFile(cataloguePath()), CatalogueFileImage(list(0)));
+        view().undo();
+    }
+    // Everything undone in turn leaves the seed and the first entry.
+    EXPECT_NE(FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing"), nullptr);
+    view().undo();
+    view().undo();
+    EXPECT_EQ(FindNodeByPath(list(0), "Seed"), nullptr);
+    EXPECT_FALSE(document->undoStack()->canUndo());
+}
+
+TEST_F(ChildManagerTest, DeleteOnAListRemovesAfterTheQuestionButNotInTheFilterBox)
+{
+    view(); // made before the window is shown, so it is shown with it
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    select(0, "Archiv\\FMX");
+    view().TVProj()->setFocus();
+    fake.dialogs().yesNoAnswers.enqueue(true);
+    QTest::keyClick(view().TVProj(), Qt::Key_Delete);
+    EXPECT_EQ(FindNodeByPath(list(0), "Archiv\\FMX"), nullptr);
+    EXPECT_EQ(fake.dialogs().captions.last(), "Eintrag entfernen");
+
+    view().panel(0)->edFileFilter->setText("ab");
+    view().panel(0)->edFileFilter->setCursorPosition(0);
+    view().panel(0)->edFileFilter->setFocus();
+    QTest::keyClick(view().panel(0)->edFileFilter, Qt::Key_Delete);
+    EXPECT_EQ(view().panel(0)->filterText(), "b");
+    EXPECT_EQ(fake.dialogs().captions.size(), 1);
 }
