@@ -23,16 +23,14 @@ CatalogueNode *childAt(const CatalogueTree &tree, const CatalogueNode *parent, i
 }
 
 // The parent a new node at `rows` gets: null (top level) or a node; false when there is no such
-// parent or the row lies past its last child.
+// parent.
 bool insertionPlace(const CatalogueTree &tree, const NodeRows &rows, CatalogueNode **parent)
 {
-    if (rows.isEmpty())
+    if (rows.isEmpty() || rows.last() < 0)
         return false;
     const NodeRows above = parentRows(rows);
     *parent = above.isEmpty() ? nullptr : NodeAtRows(tree, above);
-    if (!above.isEmpty() && !*parent)
-        return false;
-    return rows.last() >= 0 && rows.last() <= childCount(tree, *parent);
+    return above.isEmpty() || *parent;
 }
 
 // Where `node` goes so that afterwards it stands at `to`: `to` counts rows in the tree without the
@@ -66,10 +64,11 @@ bool movePlace(const CatalogueTree &tree, const CatalogueNode *node, const NodeR
 
 } // namespace
 
-CatalogueChange CatalogueChange::insertion(int list, const NodeRows &rows, NodeBranch branch)
+CatalogueChange CatalogueChange::insertion(int list, const NodeRows &rows, NodeBranch branch, Placement placement)
 {
     CatalogueChange change;
     change.changeKind = Kind::Insert;
+    change.placement = placement;
     change.listIndex = list;
     change.at = rows;
     change.branch = std::move(branch);
@@ -129,6 +128,7 @@ CatalogueChange CatalogueChange::inverse() const
         break;
     case Kind::Remove:
         back.changeKind = Kind::Insert;
+        back.placement = Placement::AtRow;
         break;
     case Kind::Edit:
         back.branch.nodes.front() = after;
@@ -142,24 +142,56 @@ CatalogueChange CatalogueChange::inverse() const
     return back;
 }
 
+bool CatalogueChange::matches(const CatalogueNode *node) const
+{
+    // The node's own values first: cheap, and they rule out nearly every other sibling.
+    if (!node || !NodeValues::of(node).sameAs(branch.nodes.front()))
+        return false;
+    return changeKind == Kind::Edit || NodeBranch::of(node).sameAs(branch);
+}
+
+CatalogueNode *CatalogueChange::findNode(const CatalogueTree &tree) const
+{
+    if (at.isEmpty() || branch.isEmpty())
+        return nullptr;
+    CatalogueNode *node = NodeAtRows(tree, at);
+    if (matches(node))
+        return node;
+    const NodeRows above = parentRows(at);
+    const CatalogueNode *parent = above.isEmpty() ? nullptr : NodeAtRows(tree, above);
+    if (!above.isEmpty() && !parent)
+        return nullptr;
+    CatalogueNode *found = nullptr;
+    for (int row = 0; row < childCount(tree, parent); ++row) {
+        CatalogueNode *sibling = childAt(tree, parent, row);
+        if (!matches(sibling))
+            continue;
+        if (found)
+            return nullptr; // two alike: which one was meant cannot be told
+        found = sibling;
+    }
+    return found;
+}
+
+int CatalogueChange::insertionRow(const CatalogueTree &tree, const CatalogueNode *parent) const
+{
+    return placement == Placement::AtEnd ? childCount(tree, parent) : at.last();
+}
+
 bool CatalogueChange::appliesTo(const CatalogueTree &tree) const
 {
     CatalogueNode *parent = nullptr;
     switch (changeKind) {
     case Kind::Insert:
-        return !branch.isEmpty() && insertionPlace(tree, at, &parent);
-    case Kind::Remove: {
-        const CatalogueNode *node = NodeAtRows(tree, at);
-        return node && NodeBranch::of(node).sameAs(branch);
-    }
-    case Kind::Edit: {
-        const CatalogueNode *node = NodeAtRows(tree, at);
-        return node && NodeValues::of(node).sameAs(branch.nodes.front());
-    }
+        return !branch.isEmpty() && insertionPlace(tree, at, &parent) &&
+               insertionRow(tree, parent) <= childCount(tree, parent);
+    case Kind::Remove:
+    case Kind::Edit:
+        return findNode(tree) != nullptr;
     case Kind::Move: {
-        const CatalogueNode *node = NodeAtRows(tree, at);
+        const CatalogueNode *node = findNode(tree);
         CatalogueNode *before = nullptr;
-        return node && NodeBranch::of(node).sameAs(branch) && movePlace(tree, node, to, &parent, &before);
+        return node && movePlace(tree, node, to, &parent, &before);
     }
     }
     return false;
@@ -175,11 +207,11 @@ bool CatalogueChange::applyTo(CatalogueModel &model, CatalogueNode **selected) c
     case Kind::Insert: {
         CatalogueNode *parent = nullptr;
         insertionPlace(tree, at, &parent);
-        result = model.insertBranch(parent, at.last(), branch);
+        result = model.insertBranch(parent, insertionRow(tree, parent), branch);
         break;
     }
     case Kind::Remove: {
-        CatalogueNode *node = NodeAtRows(tree, at);
+        CatalogueNode *node = findNode(tree);
         CatalogueNode *parent = node->parent();
         const int row = node->row();
         model.remove(node);
@@ -188,12 +220,12 @@ bool CatalogueChange::applyTo(CatalogueModel &model, CatalogueNode **selected) c
         break;
     }
     case Kind::Edit:
-        result = NodeAtRows(tree, at);
+        result = findNode(tree);
         after.applyTo(result);
         model.nodeChanged(result);
         break;
     case Kind::Move: {
-        CatalogueNode *node = NodeAtRows(tree, at);
+        CatalogueNode *node = findNode(tree);
         CatalogueNode *parent = nullptr;
         CatalogueNode *before = nullptr;
         movePlace(tree, node, to, &parent, &before);

@@ -517,7 +517,8 @@ void TChild_Manager::pmi_AddMainEntryClick()
                                 tr("Bitte eine kurze Bezeichnung für den neuen Haupteintrag eingeben:"), name, false);
     if (ok && !name.isEmpty())
         perform(pmi_AddMainEntry->text(), {CatalogueChange::insertion(activeList(), {target->tree().topLevelCount()},
-                                                                      singleNode(name, NodeKind::MainHeading))});
+                                                                      singleNode(name, NodeKind::MainHeading),
+                                                                      CatalogueChange::Placement::AtEnd)});
     activeTree->setFocus();
 }
 
@@ -533,9 +534,10 @@ void TChild_Manager::pmi_AddSubEntryClick()
                         QStringLiteral("Bitte eine kurze Bezeichnung für den neuen Untergliederungspunkt eingeben."),
                         QStringLiteral("Wird ein Unterpunkt von: ") + selected->text(), false, name) &&
         !name.isEmpty())
-        perform(pmi_AddSubEntry->text(),
-                {CatalogueChange::insertion(activeList(), RowsOf(selected) << selected->childCount(),
-                                            singleNode(name, NodeKind::SubHeading))});
+        perform(
+            pmi_AddSubEntry->text(),
+            {CatalogueChange::insertion(activeList(), RowsOf(selected) << selected->childCount(),
+                                        singleNode(name, NodeKind::SubHeading), CatalogueChange::Placement::AtEnd)});
     activeTree->setFocus();
 }
 
@@ -576,7 +578,8 @@ void TChild_Manager::addEntry(bool subEntry)
     entry.levels.push_back(0);
     const int row = parentNode ? parentNode->childCount() : target->tree().topLevelCount();
     perform(subEntry ? pmi_AddSubProgram->text() : pmi_AddEntry->text(),
-            {CatalogueChange::insertion(activeList(), RowsOf(parentNode) << row, std::move(entry))});
+            {CatalogueChange::insertion(activeList(), RowsOf(parentNode) << row, std::move(entry),
+                                        CatalogueChange::Placement::AtEnd)});
     TVProjClick();
     activeTree->setFocus();
 }
@@ -718,7 +721,8 @@ void TChild_Manager::foreignNodeDropped(ProjectTreeView *source, CatalogueNode *
     CatalogueNode *parentNode = CrossListDropParent(targetNode);
     const int row = parentNode ? parentNode->childCount() : targetPanel->model->tree().topLevelCount();
     const int targetList = targetPanel->number() - 1;
-    const CatalogueChanges changes{CatalogueChange::insertion(targetList, RowsOf(parentNode) << row, std::move(entry)),
+    const CatalogueChanges changes{CatalogueChange::insertion(targetList, RowsOf(parentNode) << row, std::move(entry),
+                                                              CatalogueChange::Placement::AtEnd),
                                    CatalogueChange::removal(sourcePanel->number() - 1, dragged)};
     if (catalogue.perform(tr("Verschieben"), changes))
         selectAndShow(target, catalogue.lastChangedNode()

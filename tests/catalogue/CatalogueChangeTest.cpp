@@ -132,6 +132,8 @@ TEST(CatalogueChange, RefusesAListThatNoLongerHoldsWhatItFound)
     const CatalogueChange moveE = CatalogueChange::move(0, mine.tree, mine.node("E"), mine.node("N"), nullptr);
     const CatalogueChange insertUnderS = CatalogueChange::insertion(0, {0, 0, 2}, branchOf("New", 2));
 
+    const CatalogueChange appendUnderS =
+        CatalogueChange::insertion(0, {0, 0, 2}, branchOf("Last", 2), CatalogueChange::Placement::AtEnd);
     struct Case {
         const char *what;
         std::function<void(List &)> theirChange;
@@ -140,6 +142,9 @@ TEST(CatalogueChange, RefusesAListThatNoLongerHoldsWhatItFound)
     const Case cases[] = {
         {"nothing changed", [](List &) {}, true, true, true, true},
         {"a node added elsewhere", [](List &l) { l.tree.addTopLevel(QStringLiteral("Z")); }, true, true, true, true},
+        {"an entry added before E: E is found beside its old place",
+         [](List &l) { l.tree.insertBefore(l.node("E"), QStringLiteral("D"), NodeKind::Entry); }, true, true, true,
+         true},
         {"a sub entry added under E",
          [](List &l) { l.tree.addChild(l.node("E"), QStringLiteral("Y"), NodeKind::Entry); }, false, true, false, true},
         {"F's note changed", [](List &l) { l.node("F")->data()->Info = QStringLiteral("theirs"); }, true, false, true,
@@ -157,6 +162,13 @@ TEST(CatalogueChange, RefusesAListThatNoLongerHoldsWhatItFound)
         EXPECT_EQ(editF.appliesTo(theirs.tree), c.editApplies);
         EXPECT_EQ(moveE.appliesTo(theirs.tree), c.moveApplies);
         EXPECT_EQ(insertUnderS.appliesTo(theirs.tree), c.insertApplies);
+        if (c.insertApplies) {
+            // An append stays an append however many children the parent has now.
+            CatalogueNode *appended = nullptr;
+            ASSERT_TRUE(appendUnderS.applyTo(theirs.model, &appended));
+            EXPECT_EQ(appended, theirs.node("S")->lastChild());
+            theirs.model.remove(appended);
+        }
         // A change that does not apply leaves the list as it was.
         const QByteArray before = CatalogueFileImage(theirs.tree);
         if (!c.removeApplies) {

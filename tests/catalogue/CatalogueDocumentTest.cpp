@@ -1,12 +1,16 @@
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueFile.h"
+#include "catalogue/NodePath.h"
 #include "tests/catalogue/TreeShape.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 namespace
 {
@@ -123,4 +127,214 @@ TEST(CatalogueDocument, AFailedSaveIsReportedAndTheChangeStaysPending)
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.save(), Outcome::Failed);
     EXPECT_EQ(failed.count(), 2);
+}
+
+namespace
+{
+
+// One program's catalogue on a shared data folder.
+struct Program {
+    CatalogueDocument document;
+    QList<CatalogueDocument::Conflict> asked;
+    CatalogueDocument::ConflictAnswer answer;
+
+    Program(const QString &folder, Policy policy) : document(folder, CatalogueName, policy)
+    {
+        document.load();
+        document.setConflictResolver([this](const CatalogueDocument::Conflict &conflict) {
+            asked << conflict;
+            return answer;
+        });
+    }
+    bool add(const QString &heading, int list = 0)
+    {
+        NodeBranch branch;
+        NodeValues node;
+        node.text = heading;
+        branch.nodes.push_back(node);
+        branch.levels.push_back(0);
+        return document.perform(QStringLiteral("add"),
+                                {CatalogueChange::insertion(list, {document.lists().list(list).topLevelCount()},
+                                                            std::move(branch), CatalogueChange::Placement::AtEnd)});
+    }
+    bool remove(const QString &path, int list = 0)
+    {
+        CatalogueNode *node = FindNodeByPath(document.lists().list(list), path);
+        return node && document.perform(QStringLiteral("remove"), {CatalogueChange::removal(list, node)});
+    }
+    bool rename(const QString &path, const QString &text)
+    {
+        CatalogueNode *node = FindNodeByPath(document.lists().TVProj(), path);
+        NodeValues values = NodeValues::of(node);
+        values.text = text;
+        return document.perform(QStringLiteral("rename"), {CatalogueChange::edit(0, node, values)});
+    }
+    QString shown() const { return shape(const_cast<CatalogueDocument &>(document).lists().TVProj()); }
+};
+
+const QString Builtin = QStringLiteral("Aktuelle Projekte[VCLFMX]Archiv[VCLFMX]");
+
+} // namespace
+
+TEST(CatalogueDocument, TwoProgramsInNormalModeNeverLoseAChangeSilently)
+{
+    using Choice = CatalogueDocument::ConflictChoice;
+    const struct {
+        const char *what;
+        Choice choice;
+        const char *stored;    // what the catalogue file holds afterwards
+        const char *backup;    // what its backup holds; nullptr: no backup
+        const char *elsewhere; // what the other file holds; nullptr: not written
+        Outcome outcome;
+    } cases[] = {
+        {"take theirs", Choice::TakeTheirs, "A", nullptr, nullptr, Outcome::Saved},
+        {"keep mine", Choice::KeepMine, "B", "A", nullptr, Outcome::Saved},
+        {"mine elsewhere", Choice::SaveMineElsewhere, "A", nullptr, "B", Outcome::Saved},
+        {"undecided", Choice::Undecided, "A", nullptr, nullptr, Outcome::Undecided},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        Program first(dir.path(), Policy::AtClosing);
+        Program second(dir.path(), Policy::AtClosing);
+        first.add(QStringLiteral("A"));
+        second.add(QStringLiteral("B"));
+        EXPECT_EQ(first.document.closing(), Outcome::Saved);
+        EXPECT_TRUE(first.asked.isEmpty());
+
+        const QString elsewhere = dir.filePath(QStringLiteral("mine.dat"));
+        second.answer = {c.choice, c.choice == Choice::SaveMineElsewhere ? elsewhere : QString()};
+        EXPECT_EQ(second.document.closing(), c.outcome);
+        ASSERT_EQ(second.asked.size(), 1);
+        EXPECT_EQ(second.asked.first().filePath, second.document.filePath());
+        EXPECT_EQ(second.asked.first().backupPath, dir.filePath(QStringLiteral("WPProjekteD12.bak")));
+
+        const QString file = second.document.filePath();
+        EXPECT_EQ(storedShape(file), Builtin + c.stored);
+        EXPECT_EQ(storedShape(CatalogueBackupPath(file)), c.backup ? Builtin + c.backup : QStringLiteral("(none)"));
+        EXPECT_EQ(storedShape(elsewhere), c.elsewhere ? Builtin + c.elsewhere : QStringLiteral("(none)"));
+        if (c.choice == Choice::TakeTheirs) {
+            EXPECT_EQ(second.shown(), Builtin + "A");
+        }
+    }
+}
+
+TEST(CatalogueDocument, AProgramWithoutChangesLeavesTheOthersFileAlone)
+{
+    QTemporaryDir dir;
+    Program first(dir.path(), Policy::AtClosing);
+    Program second(dir.path(), Policy::AtClosing);
+    first.add(QStringLiteral("A"));
+    first.document.closing();
+    EXPECT_EQ(second.document.closing(), Outcome::Saved);
+    EXPECT_TRUE(second.asked.isEmpty());
+    EXPECT_EQ(storedShape(first.document.filePath()), Builtin + "A");
+}
+
+TEST(CatalogueDocument, InSlaveModeAChangeIsReplayedOnTheOthersFileOrAsked)
+{
+    QTemporaryDir dir;
+    Program first(dir.path(), Policy::AfterEveryChange);
+    Program second(dir.path(), Policy::AfterEveryChange);
+    const QString file = first.document.filePath();
+
+    // Each change lands on the file as the other program left it.
+    ASSERT_TRUE(first.add(QStringLiteral("A")));
+    ASSERT_TRUE(second.add(QStringLiteral("B")));
+    EXPECT_EQ(storedShape(file), Builtin + "AB");
+    EXPECT_EQ(second.shown(), Builtin + "AB");
+    EXPECT_TRUE(second.asked.isEmpty());
+    EXPECT_FALSE(second.document.undoStack()->canUndo()) << "the history of the list read again is gone";
+    ASSERT_TRUE(first.remove(QStringLiteral("A")));
+    EXPECT_EQ(storedShape(file), Builtin + "B");
+    EXPECT_TRUE(first.asked.isEmpty());
+
+    // A change to a node the other program changed too cannot be replayed: the user is asked.
+    ASSERT_TRUE(second.rename(QStringLiteral("B"), QStringLiteral("B2")));
+    first.answer = {CatalogueDocument::ConflictChoice::KeepMine, QString()};
+    ASSERT_TRUE(first.remove(QStringLiteral("B")));
+    ASSERT_EQ(first.asked.size(), 1);
+    EXPECT_EQ(storedShape(file), Builtin);
+    EXPECT_EQ(storedShape(CatalogueBackupPath(file)), Builtin + "B2");
+}
+
+TEST(CatalogueDocument, ListsTwoToFiveAreStoredInFilesOfTheirOwn)
+{
+    QTemporaryDir dir;
+    {
+        Program program(dir.path(), Policy::AtClosing);
+        program.add(QStringLiteral("Third"), 2);
+        EXPECT_EQ(program.document.closing(), Outcome::Saved);
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("WPProjekteD12.list3.dat"))));
+    for (const char *untouched : {"WPProjekteD12.list2.dat", "WPProjekteD12.list4.dat", "WPProjekteD12.list5.dat"})
+        EXPECT_FALSE(QFile::exists(dir.filePath(QLatin1String(untouched)))) << untouched;
+    // The first list's file is the catalogue file as it always was.
+    Program again(dir.path(), Policy::AtClosing);
+    EXPECT_EQ(shape(again.document.lists().list(2)),
+              QStringLiteral("Aktuelle Projekte[VCLFMXLCL]Archiv[VCLFMXLCL]Third"));
+    EXPECT_EQ(again.shown(), Builtin);
+    QFile catalogue(again.document.filePath());
+    ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+    EXPECT_EQ(catalogue.readAll(), CatalogueFileImage(again.document.lists().TVProj()));
+}
+
+TEST(CatalogueDocument, ADamagedFileIsKeptAsideAndItsWholeBackupOffered)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(CatalogueName);
+    // A catalogue large enough to be backed up, saved twice: file and backup are whole.
+    CatalogueTree tree;
+    for (int i = 0; i < 60; ++i)
+        tree.addTopLevel(QStringLiteral("Heading %1").arg(i));
+    ASSERT_TRUE(SaveTreeToFile(tree, file));
+    ASSERT_TRUE(SaveTreeToFile(tree, file));
+    const QByteArray whole = CatalogueFileImage(tree);
+    const QByteArray cut = whole.left(whole.size() / 2);
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(cut);
+    }
+
+    CatalogueDocument document(dir.path(), CatalogueName, Policy::AtClosing);
+    const QList<CatalogueDocument::LoadProblem> problems = document.load();
+    ASSERT_EQ(problems.size(), 1);
+    const CatalogueDocument::LoadProblem &problem = problems.first();
+    EXPECT_EQ(problem.list, 0);
+    EXPECT_TRUE(problem.result.damaged());
+    EXPECT_EQ(problem.result.declaredCount, 60);
+    EXPECT_LT(problem.result.recordsRead, 60);
+    EXPECT_EQ(problem.backupRecords, 60);
+    EXPECT_TRUE(QFileInfo(problem.damagedCopy).fileName().startsWith(CatalogueName + ".damaged-"));
+    QFile copy(problem.damagedCopy);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), cut);
+
+    // Saving what was read keeps the whole backup instead of backing up the damaged file over it.
+    EXPECT_EQ(document.closing(), Outcome::Saved);
+    QFile backup(CatalogueBackupPath(file));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), whole);
+
+    // The backup loaded instead gives every heading back.
+    CatalogueDocument other(dir.path(), CatalogueName, Policy::AtClosing);
+    other.load();
+    ASSERT_TRUE(other.loadBackup(0));
+    EXPECT_EQ(other.lists().TVProj().count(), 60);
+    EXPECT_TRUE(other.isChanged(0));
+}
+
+TEST(CatalogueDocument, AFileThatCannotBeReadIsNeverOverwritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(CatalogueName)); // a folder where the catalogue should be
+    CatalogueDocument document(dir.path(), CatalogueName, Policy::AtClosing);
+    const QList<CatalogueDocument::LoadProblem> problems = document.load();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_EQ(problems.first().result.readError, QStringLiteral("is a folder"));
+    EXPECT_TRUE(problems.first().damagedCopy.isEmpty());
+    EXPECT_EQ(document.closing(), Outcome::Failed);
+    EXPECT_TRUE(QFileInfo(document.filePath()).isDir());
+    EXPECT_FALSE(document.lastSaveError().isEmpty());
 }
