@@ -115,8 +115,9 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
 TMainForm::~TMainForm()
 {
-    if (!program().SlaveMode)
-        SaveWinPos(this, SettingsFileName(), WindowName);
+    // The window is gone from the screen: a failed write is only noted on stderr.
+    if (!program().SlaveMode && !StoreWinPos(this, SettingsFileName(), WindowName))
+        reportSettingsNotWritten();
     writeSetting(SettingsKeys::LastSelectedProjNodeText, program().LastSelectedProjNodeText);
     writeSetting(SettingsKeys::LastSelectedTV, program().LastSelectedTV);
     if (Child_Manager)

@@ -11,6 +11,13 @@ IniFile settingsFile()
     return IniFile(SettingsFileName());
 }
 
+bool reported(bool written)
+{
+    if (!written)
+        reportSettingsNotWritten();
+    return written;
+}
+
 } // namespace
 
 QString ReadSettingString(const QString &section, const QString &key, const QString &defaultValue)
@@ -32,17 +39,17 @@ bool ReadSettingBool(const QString &section, const QString &key, bool defaultVal
 
 bool WriteSettingString(const QString &section, const QString &key, const QString &value)
 {
-    return settingsFile().writeString(section, key, value);
+    return reported(settingsFile().writeString(section, key, value));
 }
 
 bool WriteSettingInteger(const QString &section, const QString &key, int value)
 {
-    return settingsFile().writeInteger(section, key, value);
+    return reported(settingsFile().writeInteger(section, key, value));
 }
 
 bool WriteSettingBool(const QString &section, const QString &key, bool value)
 {
-    return settingsFile().writeBool(section, key, value);
+    return reported(settingsFile().writeBool(section, key, value));
 }
 
 QString ReadIniString(const QString &fileName, const QString &section, const QString &key, const QString &defaultValue)

@@ -1,5 +1,11 @@
 #include "settings/SettingsFile.h"
 
+#include "shared/FileTools.h"
+
+#include <QDir>
+
+#include <cstdio>
+
 namespace
 {
 
@@ -19,4 +25,17 @@ const QString &SettingsFileName()
 void setSettingsFileName(const QString &name)
 {
     fileName() = name;
+}
+
+void reportSettingsNotWritten()
+{
+    static QString reportedFor; // once per settings file, and a run has one
+    if (reportedFor == fileName())
+        return;
+    reportedFor = fileName();
+    QString why = WhyNotWritable(fileName());
+    if (why.isEmpty())
+        why = QStringLiteral("write failed");
+    std::fprintf(stderr, "quarn-manager: settings not saved to %s: %s\n",
+                 qUtf8Printable(QDir::toNativeSeparators(fileName())), qUtf8Printable(why));
 }

@@ -74,15 +74,20 @@ bool restore(QWidget *form, const QScreen *sectionScreen, const QString &iniFile
 
 } // namespace
 
-void SaveWinPos(QWidget *form, const QString &iniFile, const QString &key)
+bool StoreWinPos(QWidget *form, const QString &iniFile, const QString &key)
 {
     const QScreen *primary = GetPrimaryMonitor();
     if (!form || !primary)
-        return;
+        return true;
     const QRect normal = normalRect(form);
     const WinPosRecord record{normal.left(), normal.top(), normal.left() + normal.width(),
                               normal.top() + normal.height(), showCommandOf(form)};
-    if (!WriteWinPosRecord(iniFile, sectionOf(primary), key, record))
+    return WriteWinPosRecord(iniFile, sectionOf(primary), key, record);
+}
+
+void SaveWinPos(QWidget *form, const QString &iniFile, const QString &key)
+{
+    if (!StoreWinPos(form, iniFile, key))
         Platform::current().dialogs().showMessage(QStringLiteral("Nach ") + iniFile +
                                                   QStringLiteral(" konnte nicht geschrieben werden!\r\r"
                                                                  "Möglicherweise bestehen keine Schreibrechte "

@@ -13,6 +13,8 @@ class QWidget;
 // Stores the form's normal rectangle and show state under `key` in the section of the primary
 // monitor and this computer. When the file cannot be written the user is told (in German).
 void SaveWinPos(QWidget *form, const QString &iniFile, const QString &key);
+// The same without the message when the file cannot be written; false then.
+bool StoreWinPos(QWidget *form, const QString &iniFile, const QString &key);
 
 // Restores position and size and, when restoreState, the window state (1 normal, 2 minimized,
 // 3 maximized; other numbers, and restoreState false, keep the form's state). Best called before

@@ -1,6 +1,7 @@
 #include "../catalogue/forms/CatalogueViewFixture.h"
 
 #include "app/MainForm.h"
+#include "catalogue/CatalogueFile.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
@@ -9,9 +10,11 @@
 #include "shared/forms/MoreInfo.h"
 #include "tests/EnglishTexts.h"
 
+#include <QDir>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace
@@ -153,4 +156,135 @@ TEST_F(MainFormTest, DirectoriesDialogListsWhereTheFilesAre)
     EXPECT_EQ(rows[3], "Programmdatenverzeichnis=" + program().DataPath);
     EXPECT_EQ(rows[4], "Programm-Ini-Datei=" + SettingsFileName());
     EXPECT_EQ(rows[5], "Projekt-Daten-Datei=" + cataloguePath());
+}
+
+TEST_F(MainFormTest, UndoRedoAndTheKeysOfTheWindow)
+{
+    auto form = start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_FALSE(form->Rueckgaengig1->isEnabled());
+    select(*form, "Archiv");
+    fake.dialogs().yesNoAnswers.enqueue(true);
+    form->bnDeleteEntry->click();
+    ASSERT_EQ(FindNodeByPath(form->childManager()->projectLists().TVProj(), "Archiv"), nullptr);
+    EXPECT_TRUE(form->Rueckgaengig1->isEnabled());
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    CatalogueNode *back = FindNodeByPath(form->childManager()->projectLists().TVProj(), "Archiv");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->childCount(), 2);
+    EXPECT_EQ(form->childManager()->TVProj()->selectedNode(), back);
+    EXPECT_TRUE(form->Wiederholen1->isEnabled());
+    QTest::keyClick(form->windowHandle(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(FindNodeByPath(form->childManager()->projectLists().TVProj(), "Archiv"), nullptr);
+
+    // Ctrl+Q ends the program as closing does, saving the catalogue.
+    QTest::keyClick(form->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(storedPaths().contains("Archiv"));
+    EXPECT_TRUE(storedPaths().contains("Aktuelle Projekte"));
+}
+
+TEST_F(MainFormTest, ADataFolderThatCannotBeWrittenIsToldAtStartAndClosingOffersAWayOut)
+{
+    // A file where the data folder should be: nothing can be stored there, not even as root.
+    const QString blocker = root.filePath("blocker");
+    QFile(blocker).open(QIODevice::WriteOnly);
+    program().DataPath = blocker + "/data";
+    const QString elsewhere = root.filePath("saved-elsewhere.dat");
+    enum Choice { Retry, SaveAs, CloseWithoutSaving, Cancel };
+    const struct {
+        const char *what;
+        QList<int> choices;
+        bool closes;
+        bool savedElsewhere;
+    } cases[] = {
+        {"cancel keeps the window open", {Cancel}, false, false},
+        {"retry, then close without saving", {Retry, CloseWithoutSaving}, true, false},
+        {"save as", {SaveAs}, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(elsewhere);
+        fake.dialogs().shownTexts.clear();
+        fake.dialogs().choiceButtons.clear();
+        auto form = start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_FALSE(fake.dialogs().shownTexts.isEmpty());
+        EXPECT_TRUE(fake.dialogs().shownTexts.first().contains(QDir::toNativeSeparators(program().DataPath)))
+            << qPrintable(fake.dialogs().shownTexts.first());
+        EXPECT_TRUE(fake.dialogs().shownTexts.first().contains("no such folder"));
+
+        select(*form, "Archiv");
+        typeIntoNextInput("Neu");
+        form->bnEditSub->click();
+        for (int choice : c.choices)
+            fake.dialogs().choices.enqueue(choice);
+        fake.dialogs().saveFileAnswers.enqueue(elsewhere);
+        form->close();
+        EXPECT_EQ(form->isVisible(), !c.closes);
+        ASSERT_FALSE(fake.dialogs().choiceButtons.isEmpty());
+        EXPECT_EQ(fake.dialogs().choiceButtons.first(),
+                  QStringList({"Erneut versuchen", "Speichern unter…", "Ohne Speichern beenden", "Abbrechen"}));
+        EXPECT_EQ(fake.dialogs().choiceButtons.size(), c.choices.size());
+        CatalogueTree stored;
+        EXPECT_EQ(LoadTreeFromFile(stored, elsewhere).fileRead, c.savedElsewhere);
+        if (c.savedElsewhere) {
+            EXPECT_NE(FindNodeByPath(stored, "Archiv\\Neu"), nullptr);
+        }
+        form.reset();
+        fake.dialogs().choices.clear();
+        fake.dialogs().saveFileAnswers.clear();
+    }
+}
+
+TEST_F(MainFormTest, ADamagedCatalogueIsExplainedAtStartAndItsBackupOffered)
+{
+    CatalogueTree tree;
+    for (int i = 0; i < 60; ++i)
+        tree.addTopLevel(QString("Heading %1").arg(i));
+    ASSERT_TRUE(SaveTreeToFile(tree, cataloguePath()));
+    ASSERT_TRUE(SaveTreeToFile(tree, cataloguePath())); // the backup is whole now
+    const QByteArray whole = CatalogueFileImage(tree);
+    QFile file(cataloguePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(700));
+    file.close();
+
+    fake.dialogs().yesNoAnswers.enqueue(true);
+    auto form = start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_EQ(fake.dialogs().captions.value(0), "Beschädigte Datei");
+    const QString told = fake.dialogs().shownTexts.value(0);
+    EXPECT_TRUE(told.contains("von 60 Einträgen gelesen")) << qPrintable(told);
+    EXPECT_TRUE(told.contains(".damaged-")) << qPrintable(told);
+    EXPECT_TRUE(told.contains("WPProjekteD12.bak")) << qPrintable(told);
+    EXPECT_EQ(form->childManager()->projectLists().TVProj().count(), 60) << "the backup was loaded";
+    const QStringList copies = QDir(program().DataPath).entryList({"WPProjekteD12.dat.damaged-*"});
+    ASSERT_EQ(copies.size(), 1);
+
+    form->close();
+    EXPECT_EQ(storedPaths().size(), 60);
+    QFile copy(QDir(program().DataPath).filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), whole.left(700));
+}
+
+TEST_F(MainFormTest, ASettingsFileThatCannotBeWrittenGetsOneLineOnStderrAtTheEnd)
+{
+    const QString blocker = root.filePath("settings-blocker");
+    QFile(blocker).open(QIODevice::WriteOnly);
+    setSettingsFileName(blocker + "/quarn-manager.INI");
+    auto form = start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_TRUE(fake.dialogs().shownTexts.value(0).contains("quarn-manager.INI"));
+    const int toldAtStart = fake.dialogs().shownTexts.size();
+    form->close();
+    testing::internal::CaptureStderr();
+    form.reset();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fake.dialogs().shownTexts.size(), toldAtStart) << "no message box after the window has gone";
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("settings not saved to"), std::string::npos) << err;
 }
