@@ -1,6 +1,7 @@
 // quarn ides    the 28 known Delphi IDEs with the executable found for each and where it was found,
 //               then the Lazarus IDEs, as the program's IDE menus would offer them
 #include "cli/Commands.h"
+#include "cli/Report.h"
 #include "ide/IdeDiscovery.h"
 #include "ide/IdeVersions.h"
 #include "platform/HostBackends.h"
@@ -58,10 +59,8 @@ QJsonValue textOrNull(const QString &text)
 
 int runIdesCommand(CommandContext &context)
 {
-    if (!context.args.isEmpty()) {
-        context.err << "usage: quarn [--json] ides\n";
-        return ExitUsage;
-    }
+    if (!context.args.isEmpty())
+        return usageError(context);
     Platform::current().setFolders(std::make_unique<ProgramFolders>(makeHostFolders()));
     startToolsUnit();
     startDataUnit();
