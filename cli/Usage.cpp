@@ -22,7 +22,7 @@ const Form forms[] = {
     {"analyse", "analyse [--dversion NAME] FILE...",
      "what the program recognises in .dproj/.dpr/.lpr/.groupproj files:\n"
      "IDE, framework, application type, output, units, forms, icon"},
-    {"ides", "ides", "the Delphi and Lazarus IDEs found on this machine and where"},
+    {"ides", "ides", "the Delphi and Lazarus IDEs found on this machine,\nand every place looked in"},
 };
 
 constexpr int DescriptionColumn = 36;
