@@ -64,7 +64,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("TMainForm"));
     const bool slave = program().SlaveMode;
-    setWindowTitle(slave ? QStringLiteral("QuarnPlugIn Slave") : QStringLiteral("Quarn Manager  5.1"));
+    setWindowTitle(slave ? QStringLiteral("QuarnPlugIn Slave") : QStringLiteral("Quarn Manager  ") + ProgramVersion);
     setWindowIcon(programIcon(ProgramPicture::ProgramIcon));
     setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
     resize(1094, 640);

@@ -1,3 +1,4 @@
+#include "app/CommandLineHelp.h"
 #include "app/DarkStyle.h"
 #include "app/MainForm.h"
 #include "app/StartUp.h"
@@ -13,8 +14,19 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
+    // Help and version need no display: they are answered before the application connects to one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> answer = commandLineAnswer(arguments)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     startToolsUnit();
     startDataUnit();

@@ -5,12 +5,13 @@
 // for the program source of the same name beside it. `--dversion` is the IDE name the caller
 // already had; the readers keep it unless the project names another.
 #include "cli/Commands.h"
+#include "cli/FileProblems.h"
+#include "cli/Report.h"
 
 #include "projects/ProjectFileFinder.h"
 #include "projects/ProjectRecognition.h"
 #include "shared/icons/IconResources.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -109,12 +110,6 @@ void writeText(QTextStream &out, const Analysis &a)
     }
 }
 
-int usage(CommandContext &context)
-{
-    context.err << "usage: quarn [--json] analyse [--dversion NAME] FILE...\n";
-    return ExitUsage;
-}
-
 } // namespace
 
 int runAnalyseCommand(CommandContext &context)
@@ -126,7 +121,7 @@ int runAnalyseCommand(CommandContext &context)
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--dversion")) {
             if (++i == args.size())
-                return usage(context);
+                return usageError(context, QStringLiteral("--dversion without a NAME"));
             callerVersion = args.at(i);
         } else if (arg.startsWith(QLatin1String("--dversion="))) {
             callerVersion = arg.mid(int(sizeof("--dversion=")) - 1);
@@ -134,24 +129,24 @@ int runAnalyseCommand(CommandContext &context)
             files << args.mid(i + 1);
             break;
         } else if (arg.startsWith(QLatin1String("--"))) {
-            context.err << "quarn: analyse: unknown option " << arg << "\n";
-            return usage(context);
+            return usageError(context, QStringLiteral("unknown option ") + arg);
         } else {
             files << arg;
         }
     }
     if (files.isEmpty())
-        return usage(context);
+        return usageError(context);
 
-    // Every file is reported; a missing one is named on its own line and makes the exit code 2.
+    // Every file is reported; one that cannot be read is named on its own line with the reason and
+    // makes the exit code 2.
     int code = ExitOk;
     bool firstBlock = true;
     for (const QString &file : files) {
         ProjectFileFinder finder;
         const QString found = finder.existing(file);
-        if (found.isEmpty() || !QFileInfo(found).isFile()) {
-            context.err << "quarn: analyse: " << file << (found.isEmpty() ? ": no such file" : ": not a file") << "\n";
-            context.err.flush();
+        const QString problem = found.isEmpty() ? QStringLiteral("no such file") : readProblem(found);
+        if (!problem.isEmpty()) {
+            reportError(context, file, problem);
             code = ExitFileError;
             continue;
         }

@@ -1,7 +1,11 @@
 // quarn catalogue show FILE      the catalogue tree in file order (text, or JSON with --json)
-// quarn catalogue copy IN OUT    loads IN and saves it to OUT as the program does (with its backup)
+// quarn catalogue copy [--force] IN OUT
+//                                loads IN and saves it to OUT as the program does (with its backup)
+// A damaged file shows what could be read and ends with exit code 3.
 #include "catalogue/CatalogueFile.h"
 #include "cli/Commands.h"
+#include "cli/FileProblems.h"
+#include "cli/Report.h"
 
 #include <QFileInfo>
 
@@ -141,54 +145,72 @@ void writeTextTree(QTextStream &out, const CatalogueTree &tree)
     });
 }
 
-// Loads a catalogue file; false (with a message) when it is missing or unreadable.
-bool loadCatalogue(CommandContext &context, const QString &path, CatalogueTree &tree)
+// Loads a catalogue file; false (with the reason) when it cannot be read.
+bool loadCatalogue(CommandContext &context, const QString &path, CatalogueTree &tree, CatalogueLoadResult &result)
 {
-    const QFileInfo info(path);
-    CatalogueLoadResult result;
-    if (info.isFile())
-        result = LoadTreeFromFile(tree, path);
-    if (!result.fileRead) {
-        context.err << "quarn: catalogue: cannot read " << path << (info.exists() ? "" : ": no such file") << "\n";
+    // A pipe or a device is not opened at all: reading it could wait for ever.
+    if (!QFileInfo(path).isFile()) {
+        reportError(context, path, readProblem(path));
         return false;
     }
-    if (result.truncated)
-        context.err << "quarn: catalogue: " << path << " ends after " << result.recordsRead << " of "
-                    << result.declaredCount << " records\n";
-    return true;
+    result = LoadTreeFromFile(tree, path);
+    if (!result.fileRead)
+        reportError(context, path, result.readError);
+    return result.fileRead;
 }
 
-int usage(CommandContext &context)
+int show(CommandContext &context, const QString &path)
 {
-    context.err << "usage: quarn [--json] catalogue show FILE | quarn catalogue copy IN OUT\n";
-    return ExitUsage;
+    CatalogueTree tree;
+    CatalogueLoadResult result;
+    if (!loadCatalogue(context, path, tree, result))
+        return ExitFileError;
+    // What could be read is shown, damaged or not; the exit code tells the damage.
+    if (context.json)
+        writeJsonTree(context.out, tree);
+    else
+        writeTextTree(context.out, tree);
+    context.out.flush();
+    if (!result.damaged())
+        return ExitOk;
+    reportError(context, path, result.damageText());
+    return ExitDamaged;
+}
+
+// A damaged file is copied only when asked to (`force`): a copy would hold only what could be read,
+// and saved over a good file it would lose the rest for good.
+int copy(CommandContext &context, const QString &in, const QString &out, bool force)
+{
+    CatalogueTree tree;
+    CatalogueLoadResult result;
+    if (!loadCatalogue(context, in, tree, result))
+        return ExitFileError;
+    if (result.damaged() && !force) {
+        reportError(context, in,
+                    result.damageText() + QStringLiteral(" (not copied; --force copies what could be read)"));
+        return ExitDamaged;
+    }
+    if (result.damaged())
+        reportWarning(context, in, result.damageText() + QStringLiteral(" (copied as far as it could be read)"));
+    if (!SaveTreeToFile(tree, out)) {
+        reportError(context, out, QStringLiteral("cannot write: ") + writeProblem(out));
+        return ExitFileError;
+    }
+    return ExitOk;
 }
 
 } // namespace
 
 int runCatalogueCommand(CommandContext &context)
 {
-    const QStringList &args = context.args;
-    if (args.size() == 2 && args[0] == QLatin1String("show")) {
-        CatalogueTree tree;
-        if (!loadCatalogue(context, args[1], tree))
-            return ExitFileError;
-        if (context.json) {
-            writeJsonTree(context.out, tree);
-        } else {
-            writeTextTree(context.out, tree);
-        }
-        return ExitOk;
+    QStringList args = context.args;
+    const QString action = args.isEmpty() ? QString() : args.takeFirst();
+    if (action == QLatin1String("show") && args.size() == 1)
+        return show(context, args[0]);
+    if (action == QLatin1String("copy")) {
+        const bool force = args.removeAll(QStringLiteral("--force")) > 0;
+        if (args.size() == 2)
+            return copy(context, args[0], args[1], force);
     }
-    if (args.size() == 3 && args[0] == QLatin1String("copy")) {
-        CatalogueTree tree;
-        if (!loadCatalogue(context, args[1], tree))
-            return ExitFileError;
-        if (!SaveTreeToFile(tree, args[2])) {
-            context.err << "quarn: catalogue: cannot write " << args[2] << "\n";
-            return ExitFileError;
-        }
-        return ExitOk;
-    }
-    return usage(context);
+    return usageError(context);
 }

@@ -4,15 +4,19 @@
 #include <QTextStream>
 
 // One command of the companion `quarn`. `args` are the words after the command's name, without
-// the global "--json" flag. Exit codes: 0 success, 1 wrong usage, 2 missing or unreadable file.
+// the global "--json" flag; `usage` is the command's usage, one form a line.
 struct CommandContext {
+    QString name;
     QStringList args;
     bool json = false;
     QTextStream &out;
     QTextStream &err;
+    QString usage;
 };
 
-enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitFileError = 2 };
+// 0 success; 1 wrong usage, or a value the tables do not know; 2 a missing or unreadable file (or
+// one that cannot be written); 3 a damaged catalogue file.
+enum ExitCode { ExitOk = 0, ExitUsage = 1, ExitUnknownValue = 1, ExitFileError = 2, ExitDamaged = 3 };
 
 int runCatalogueCommand(CommandContext &context);
 int runVersionNameCommand(CommandContext &context);

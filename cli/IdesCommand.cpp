@@ -1,6 +1,10 @@
 // quarn ides    the 28 known Delphi IDEs with the executable found for each and where it was found,
-//               then the Lazarus IDEs, as the program's IDE menus would offer them
+//               then the Lazarus IDEs, as the program's IDE menus would offer them, then every place
+//               looked in: the settings file, the registry files, the PATH folders and the Lazarus
+//               installation folders
 #include "cli/Commands.h"
+#include "cli/Report.h"
+#include "cli/SearchedPlaces.h"
 #include "ide/IdeDiscovery.h"
 #include "ide/IdeVersions.h"
 #include "platform/HostBackends.h"
@@ -58,10 +62,8 @@ QJsonValue textOrNull(const QString &text)
 
 int runIdesCommand(CommandContext &context)
 {
-    if (!context.args.isEmpty()) {
-        context.err << "usage: quarn [--json] ides\n";
-        return ExitUsage;
-    }
+    if (!context.args.isEmpty())
+        return usageError(context);
     Platform::current().setFolders(std::make_unique<ProgramFolders>(makeHostFolders()));
     startToolsUnit();
     startDataUnit();
@@ -69,6 +71,7 @@ int runIdesCommand(CommandContext &context)
     const IdeDiscoverySources sources = hostIdeDiscoverySources();
     const QList<FoundIde> delphi = discoverDelphiIdes(sources);
     const QList<FoundIde> lazarus = discoverLazarusIdes(sources);
+    const QList<SearchedPlace> searched = searchedPlaces(context, sources);
     const QStringList names = delphiVersionNameList();
     auto foundAt = [&](int index) -> const FoundIde * {
         const auto it = std::find_if(delphi.cbegin(), delphi.cend(),
@@ -91,7 +94,9 @@ int runIdesCommand(CommandContext &context)
         for (const FoundIde &ide : lazarus)
             lazarusList.append(
                 QJsonObject{{QStringLiteral("name"), ide.name}, {QStringLiteral("executable"), ide.executable}});
-        const QJsonObject result{{QStringLiteral("delphi"), delphiList}, {QStringLiteral("lazarus"), lazarusList}};
+        const QJsonObject result{{QStringLiteral("delphi"), delphiList},
+                                 {QStringLiteral("lazarus"), lazarusList},
+                                 {QStringLiteral("searched"), searchedPlacesJson(searched)}};
         context.out << QJsonDocument(result).toJson(QJsonDocument::Compact) << "\n";
         return ExitOk;
     }
@@ -117,5 +122,6 @@ int runIdesCommand(CommandContext &context)
     for (const FoundIde &ide : lazarus)
         context.out << "  " << ide.name.leftJustified(width) << "  " << ide.executable << "  ("
                     << ideSourceName(ide.source) << ")\n";
+    writeSearchedPlaces(context.out, searched);
     return ExitOk;
 }

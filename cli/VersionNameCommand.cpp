@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/Report.h"
 
 #include "projects/VersionTables.h"
 
@@ -7,10 +8,8 @@
 
 int runVersionNameCommand(CommandContext &context)
 {
-    if (context.args.size() != 1) {
-        context.err << "usage: quarn [--json] version-name VERSION\n";
-        return ExitUsage;
-    }
+    if (context.args.size() != 1)
+        return usageError(context);
     const QString version = context.args.first();
     const QString ide = ProjVersionToIDE(version);
     const QString update = ProjVersionToUpdateInfo(version);
@@ -20,5 +19,6 @@ int runVersionNameCommand(CommandContext &context)
     } else {
         context.out << (ide.isEmpty() ? QStringLiteral("(unknown version)") : ide + update) << "\n";
     }
-    return ExitOk;
+    // The answer stands either way; the exit code tells a script whether the version is known.
+    return ide.isEmpty() ? ExitUnknownValue : ExitOk;
 }

@@ -1,32 +1,67 @@
 // quarn: the command-line companion of Quarn Manager. It reads the same files as the program.
 #include "cli/Commands.h"
+#include "cli/Report.h"
+#include "cli/Usage.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
-namespace {
+namespace
+{
 
 struct Command {
     const char *name;
     int (*run)(CommandContext &);
-    const char *usage;
 };
 
 const Command commands[] = {
-    {"catalogue", runCatalogueCommand, "catalogue show FILE | catalogue copy IN OUT"},
-    {"version-name", runVersionNameCommand, "version-name VERSION"},
-    {"analyse", runAnalyseCommand, "analyse [--dversion NAME] FILE..."},
-    {"ides", runIdesCommand, "ides"},
+    {"catalogue", runCatalogueCommand},
+    {"version-name", runVersionNameCommand},
+    {"analyse", runAnalyseCommand},
+    {"ides", runIdesCommand},
 };
 
-int printUsage(QTextStream &err)
+bool isHelp(const QString &arg)
 {
-    err << "usage: quarn [--json] COMMAND ...\n";
-    for (const Command &c : commands)
-        err << "  quarn " << c.usage << "\n";
-    err.flush();
+    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
+}
+
+// "--help" among a command's words, before a "--" that ends its options.
+bool asksForHelp(const QStringList &args)
+{
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--"))
+            return false;
+        if (isHelp(arg))
+            return true;
+    }
+    return false;
+}
+
+int printAnswer(QTextStream &out, const QString &text)
+{
+    out << text;
+    out.flush();
+    return ExitOk;
+}
+
+// No command or an unknown one: the whole usage on the error stream.
+int wrongUsage(CommandContext &context, const QString &problem)
+{
+    if (context.json)
+        return usageError(context, problem);
+    if (!problem.isEmpty())
+        reportError(context, QString(), problem);
+    context.err << programHelp();
+    context.err.flush();
     return ExitUsage;
+}
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &c : commands)
+        if (name == QLatin1String(c.name))
+            return &c;
+    return nullptr;
 }
 
 } // namespace
@@ -39,19 +74,31 @@ int main(int argc, char **argv)
 
     QStringList args = app.arguments().mid(1);
     const bool json = args.removeAll(QStringLiteral("--json")) > 0;
+    CommandContext top{QString(), {}, json, out, err, QStringLiteral("quarn [--json] COMMAND ...")};
     if (args.isEmpty())
-        return printUsage(err);
+        return wrongUsage(top, QString());
 
     const QString name = args.takeFirst();
-    for (const Command &c : commands) {
-        if (name == QLatin1String(c.name)) {
-            CommandContext context{args, json, out, err};
-            const int code = c.run(context);
-            out.flush();
-            err.flush();
-            return code;
-        }
+    if (isHelp(name) || name == QLatin1String("help")) {
+        if (args.isEmpty())
+            return printAnswer(out, programHelp());
+        if (args.size() == 1 && findCommand(args.first()))
+            return printAnswer(out, commandHelp(args.first()));
+        return wrongUsage(top, QStringLiteral("no command '%1'").arg(args.join(QLatin1Char(' '))));
     }
-    err << "quarn: unknown command '" << name << "'\n";
-    return printUsage(err);
+    if (name == QLatin1String("--version"))
+        return printAnswer(out, versionText());
+
+    const Command *command = findCommand(name);
+    if (!command)
+        return wrongUsage(top, (name.startsWith(QLatin1Char('-')) ? QStringLiteral("unknown option '%1'")
+                                                                  : QStringLiteral("unknown command '%1'"))
+                                   .arg(name));
+    if (asksForHelp(args))
+        return printAnswer(out, commandHelp(name));
+    CommandContext context{name, args, json, out, err, commandUsage(name)};
+    const int code = command->run(context);
+    out.flush();
+    err.flush();
+    return code;
 }

@@ -9,6 +9,9 @@
 // The IDE this catalogue is kept for when no add-in names its own.
 inline const QString CurrentIdeName = QStringLiteral("Delphi 12 Athens");
 
+// The program's version: in the main window's title and in what "--version" answers.
+inline const QString ProgramVersion = QStringLiteral("5.1");
+
 struct ProgramValues {
     bool SlaveMode = false;
     QString CallerIDE;

@@ -36,6 +36,13 @@ bool mayHold(QFile &file, RegistryRoot root)
     return registryFileFormat(head) != RegistryFileFormat::Wine || wineFileRoot(file.fileName()) == root;
 }
 
+// $WINEPREFIX, else ~/.wine, whether it is there or not.
+QString wantedWinePrefix()
+{
+    const QString prefix = qEnvironmentVariable("WINEPREFIX");
+    return prefix.isEmpty() ? QDir::homePath() + QStringLiteral("/.wine") : prefix;
+}
+
 } // namespace
 
 RegistryFiles::RegistryFiles(QStringList files) : sources(std::move(files)) {}
@@ -113,9 +120,7 @@ QStringList RegistryFiles::valueNames(RegistryRoot root, const QString &key) con
 
 QString hostWinePrefix()
 {
-    QString prefix = qEnvironmentVariable("WINEPREFIX");
-    if (prefix.isEmpty())
-        prefix = QDir::homePath() + QStringLiteral("/.wine");
+    const QString prefix = wantedWinePrefix();
     const QDir dir(prefix);
     if (dir.exists(QStringLiteral("user.reg")) || dir.exists(QStringLiteral("system.reg")))
         return QDir::cleanPath(prefix);
@@ -148,6 +153,25 @@ QStringList hostRegistryFiles()
             files.append(file);
     }
     return files;
+}
+
+QList<RegistryPlace> hostRegistryPlaces()
+{
+    QList<RegistryPlace> places;
+    if (qEnvironmentVariableIsSet("QUARN_REGISTRY")) {
+        for (const QString &file : hostRegistryFiles()) {
+            const QString folder = QFileInfo(file).absolutePath();
+            places.append({file, holdsWineDrives(folder) ? QDir::cleanPath(folder) : QString(), true});
+        }
+        return places;
+    }
+    const QString prefix = QDir::cleanPath(wantedWinePrefix());
+    const bool named = !qEnvironmentVariable("WINEPREFIX").isEmpty();
+    if (!QFileInfo(prefix).isDir())
+        return {{QString(), prefix, named}};
+    for (const char *name : {"system.reg", "user.reg"})
+        places.append({prefix + QLatin1Char('/') + QLatin1String(name), prefix, named});
+    return places;
 }
 
 std::unique_ptr<Registry> makeHostRegistry()

@@ -49,3 +49,13 @@ QString registryWinePrefix(const Registry &registry);
 // The registry files of this machine: those listed in $QUARN_REGISTRY (separated by ":") when it is
 // set, else the Wine prefix's system.reg and user.reg.
 QStringList hostRegistryFiles();
+
+// A place the registry of this machine is looked for, there or not, so a caller can tell where it
+// looked: a file of $QUARN_REGISTRY, system.reg and user.reg of the Wine prefix, or (`file` empty)
+// the Wine prefix itself when it is no folder.
+struct RegistryPlace {
+    QString file;
+    QString winePrefix; // the Wine prefix the file lies in; empty for a file outside one
+    bool named = false; // named by $QUARN_REGISTRY or $WINEPREFIX, not the default ~/.wine
+};
+QList<RegistryPlace> hostRegistryPlaces();

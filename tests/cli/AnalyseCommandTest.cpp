@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 
+#include <unistd.h>
+
 namespace
 {
 
@@ -385,13 +387,13 @@ TEST(AnalyseCommand, MissingFilesAreNamedAndTheRestIsReported)
     EXPECT_EQ(json.run.exitCode, 2);
     EXPECT_EQ(json.byFile.size(), 2u);
     EXPECT_EQ(json.run.out.count('\n'), 2);
-    EXPECT_EQ(json.run.err.count('\n'), 1);
-    EXPECT_TRUE(json.run.err.contains(missing.toUtf8())) << json.run.err.constData();
+    EXPECT_EQ(QJsonDocument::fromJson(json.run.err).object(),
+              (QJsonObject{{"error", "no such file"}, {"file", missing}}));
 
     // The readable form: one block per file, the missing one only on the error stream.
     const QuarnRun text = quarn(QStringList{"analyse"} + files);
     EXPECT_EQ(text.exitCode, 2);
-    EXPECT_EQ(text.err, json.run.err);
+    EXPECT_EQ(QString::fromUtf8(text.err), "quarn: analyse: " + missing + ": no such file\n");
     EXPECT_TRUE(text.out.contains("Delphi XE2")) << text.out.constData();
     EXPECT_TRUE(text.out.contains("Orders.dproj")) << text.out.constData();
     EXPECT_TRUE(text.out.contains("Importer.dpr")) << text.out.constData();
@@ -401,4 +403,35 @@ TEST(AnalyseCommand, MissingFilesAreNamedAndTheRestIsReported)
     EXPECT_EQ(quarn({"analyse"}).exitCode, 1);
     EXPECT_EQ(quarn({"analyse", "--dversion"}).exitCode, 1);
     EXPECT_EQ(quarn({"analyse", "--frobnicate", files.first()}).exitCode, 1);
+}
+
+TEST(AnalyseCommand, FilesThatCannotBeReadAreNamedWithTheReason)
+{
+    const Workspace ws;
+    ASSERT_TRUE(ws.ready);
+    const QString locked = ws.path("xe2/Orders.dproj");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    const struct {
+        QString file;
+        const char *reason;
+        bool needsNonRoot; // no permission keeps root out
+    } cases[] = {
+        {ws.path("xe2/Gone.dproj"), "no such file", false},
+        {ws.path("xe2"), "is a folder", false},
+        {locked, "permission denied", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.needsNonRoot && geteuid() == 0)
+            continue;
+        const QuarnRun text = quarn({"analyse", c.file});
+        EXPECT_EQ(text.exitCode, 2);
+        EXPECT_TRUE(text.out.isEmpty()) << text.out.constData();
+        EXPECT_EQ(QString::fromUtf8(text.err), "quarn: analyse: " + c.file + ": " + c.reason + "\n");
+
+        const QuarnRun json = quarn({"--json", "analyse", c.file});
+        EXPECT_EQ(json.exitCode, 2);
+        ASSERT_EQ(json.err.count('\n'), 1);
+        EXPECT_EQ(QJsonDocument::fromJson(json.err).object(), (QJsonObject{{"error", c.reason}, {"file", c.file}}));
+    }
 }

@@ -1,0 +1,85 @@
+#include "cli/Usage.h"
+
+#include "settings/ProgramValues.h"
+
+#include <QStringList>
+
+namespace
+{
+
+struct Form {
+    const char *command;
+    const char *form;        // after "quarn [--json] "
+    const char *description; // lines after the first start with '\n'
+};
+
+const Form forms[] = {
+    {"catalogue", "catalogue show FILE", "the catalogue tree in file order"},
+    {"catalogue", "catalogue copy [--force] IN OUT",
+     "loads IN and saves it to OUT as the program does, with its backup;\n"
+     "a damaged IN is copied only with --force, as far as it reads"},
+    {"version-name", "version-name VERSION", "the IDE name and update of a <ProjectVersion> value"},
+    {"analyse", "analyse [--dversion NAME] FILE...",
+     "what the program recognises in .dproj/.dpr/.lpr/.groupproj files:\n"
+     "IDE, framework, application type, output, units, forms, icon"},
+    {"ides", "ides", "the Delphi and Lazarus IDEs found on this machine,\nand every place looked in"},
+};
+
+constexpr int DescriptionColumn = 36;
+
+// "  FORM   DESCRIPTION" with the description's further lines under its first; a form too long
+// for the column gets a line of its own.
+QString formList(const QString &command)
+{
+    QString text;
+    const QString indent(DescriptionColumn, QLatin1Char(' '));
+    for (const Form &f : forms) {
+        if (!command.isEmpty() && command != QLatin1String(f.command))
+            continue;
+        const QString form = QStringLiteral("  ") + QLatin1String(f.form);
+        text += form.size() < DescriptionColumn - 1 ? form.leftJustified(DescriptionColumn)
+                                                    : form + QLatin1Char('\n') + indent;
+        text += QString::fromLatin1(f.description).replace(QLatin1Char('\n'), QLatin1Char('\n') + indent);
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+QString commandUsage(const QString &command)
+{
+    QString text;
+    for (const Form &f : forms)
+        if (command == QLatin1String(f.command))
+            text += QStringLiteral("quarn [--json] ") + QLatin1String(f.form) + QLatin1Char('\n');
+    return text;
+}
+
+QString commandHelp(const QString &command)
+{
+    QStringList lines = commandUsage(command).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        lines[i].prepend(i == 0 ? QStringLiteral("usage: ") : QStringLiteral("       "));
+    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + formList(command);
+}
+
+QString programHelp()
+{
+    return QStringLiteral("usage: quarn [--json] COMMAND ...\n"
+                          "       quarn COMMAND --help | quarn --help | quarn --version\n"
+                          "\n"
+                          "commands:\n") +
+           formList(QString()) +
+           QStringLiteral("\n"
+                          "--json  machine-readable output on stdout; every message on stderr is then one\n"
+                          "        JSON object a line: {\"error\": TEXT, \"file\": FILE} or {\"warning\": ...}\n"
+                          "\n"
+                          "exit codes: 0 done, 1 wrong usage or an unknown VERSION, 2 a missing, unreadable\n"
+                          "or unwritable file, 3 a damaged catalogue file\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("quarn ") + ProgramVersion + QLatin1Char('\n');
+}
