@@ -192,8 +192,9 @@ int copy(CommandContext &context, const QString &in, const QString &out, bool fo
     }
     if (result.damaged())
         reportWarning(context, in, result.damageText() + QStringLiteral(" (copied as far as it could be read)"));
-    if (!SaveTreeToFile(tree, out)) {
-        reportError(context, out, QStringLiteral("cannot write: ") + writeProblem(out));
+    QString why;
+    if (!WriteCatalogueFile(CatalogueFileImage(tree), out, CatalogueBackup::WhenLarger, &why)) {
+        reportError(context, out, QStringLiteral("cannot write: ") + why);
         return ExitFileError;
     }
     return ExitOk;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace
 {
@@ -29,25 +28,6 @@ QString readProblem(const QString &path)
     if (file.open(QIODevice::ReadOnly))
         return QString();
     return info.isReadable() ? systemReason(file.errorString()) : QStringLiteral("permission denied");
-}
-
-QString writeProblem(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("is a folder");
-    const QString folder = folderProblem(info.absolutePath());
-    if (!folder.isEmpty())
-        return folder;
-    if ((info.exists() && !info.isWritable()) || !QFileInfo(info.absolutePath()).isWritable())
-        return QStringLiteral("permission denied");
-    // The file is written beside its target and renamed over it; opening that file tells what the
-    // system has against it. Nothing is committed, so the target stays as it is.
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        return systemReason(probe.errorString());
-    probe.cancelWriting();
-    return QStringLiteral("write failed");
 }
 
 QString folderProblem(const QString &path)

@@ -6,9 +6,5 @@
 // denied" or the system's reason; empty when it can be read.
 QString readProblem(const QString &path);
 
-// Why a file could not be written, asked after a write failed: "is a folder", "no such folder",
-// "permission denied" or the system's reason; "write failed" when nothing tells more.
-QString writeProblem(const QString &path);
-
 // Why a folder cannot be looked into: "no such folder", "not a folder"; empty when it can.
 QString folderProblem(const QString &path);
