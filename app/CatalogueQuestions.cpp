@@ -52,7 +52,7 @@ void CatalogueQuestions::tellLoadProblems(CatalogueDocument &document,
         }
         QString text = tr("Die Datei %1 ist beschädigt: %2.").arg(shown(problem.filePath), result.damageText()) +
                        QStringLiteral("\n\n") +
-                       tr("%1 von %2 Einträgen gelesen.").arg(result.recordsRead).arg(qMax(0, result.declaredCount));
+                       tr("%1 von %2 Einträgen gelesen.").arg(result.wholeRecords()).arg(qMax(0, result.declaredCount));
         text += QStringLiteral("\n\n");
         text += problem.damagedCopy.isEmpty()
                     ? tr("Eine Kopie der Datei, wie sie war, konnte nicht angelegt werden.")

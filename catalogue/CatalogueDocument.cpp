@@ -188,6 +188,9 @@ CatalogueLoadResult CatalogueDocument::reloadList(int list)
 
 bool CatalogueDocument::applyChanges(const CatalogueChanges &changes)
 {
+    // The node to show is the one a change put or kept in place; a removal in the same command
+    // (the other half of a drop onto another list) only chooses when nothing else did.
+    bool placed = false;
     for (size_t i = 0; i < changes.size(); ++i) {
         CatalogueNode *node = nullptr;
         if (!changes[i].applyTo(model(changes[i].list()), &node)) {
@@ -196,8 +199,12 @@ bool CatalogueDocument::applyChanges(const CatalogueChanges &changes)
                 changes[j].inverse().applyTo(model(changes[j].list()));
             return false;
         }
-        selectList = changes[i].list();
-        selectNode = node;
+        const bool removal = changes[i].kind() == CatalogueChange::Kind::Remove;
+        if (!placed || !removal) {
+            selectList = changes[i].list();
+            selectNode = node;
+        }
+        placed = placed || !removal;
     }
     return true;
 }

@@ -363,6 +363,7 @@ CatalogueLoadResult LoadTreeFromData(CatalogueTree &tree, const QByteArray &data
         if (!complete) {
             // A text that runs past the end: the node keeps an empty text and the reading stops.
             result.truncated = true;
+            result.lastRecordCut = true;
             noteDamage(result, number, recordStart,
                        recordOf(number, result.declaredCount) + QStringLiteral(" cut off"));
             break;

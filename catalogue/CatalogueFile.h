@@ -22,11 +22,12 @@ using TextToRecord = std::unique_ptr<TDataInfo> (*)(QStringView, const QByteArra
 // What a load found. A file this program wrote is never damaged; one that is (cut off by a full
 // disk, overwritten by something else) is still read as far as it goes, and the damage is told.
 struct CatalogueLoadResult {
-    bool fileRead = false;    // false: missing or unreadable file; the tree was not touched
-    QString readError;        // why the file could not be read ("no such file", "is a folder", ...)
-    qint32 declaredCount = 0; // N as it stands in the file
-    int recordsRead = 0;      // records placed in the tree
-    bool truncated = false;   // the data ended before N records were read
+    bool fileRead = false;      // false: missing or unreadable file; the tree was not touched
+    QString readError;          // why the file could not be read ("no such file", "is a folder", ...)
+    qint32 declaredCount = 0;   // N as it stands in the file
+    int recordsRead = 0;        // records placed in the tree, a cut last one with it
+    bool lastRecordCut = false; // the last record placed was cut off inside its texts
+    bool truncated = false;     // the data ended before N records were read
 
     // The first damage found, in English, for example "record 9 of 725500747 cut off"; empty for a
     // whole file.
@@ -36,6 +37,8 @@ struct CatalogueLoadResult {
     // Whether the file is damaged; whether it is damaged from its first record on, so nothing in it
     // reads as a catalogue.
     bool damaged() const { return !damage.isEmpty(); }
+    // The records read whole.
+    int wholeRecords() const { return lastRecordCut ? recordsRead - 1 : recordsRead; }
     bool notACatalogue() const { return damaged() && damagedRecord <= 1; }
     // One line: the damage, or "not a catalogue file (damaged at byte N)" when nothing read.
     QString damageText() const;

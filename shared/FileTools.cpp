@@ -147,10 +147,15 @@ QString WhyNotWritable(const QString &filePath)
     if (target.isDir())
         return QStringLiteral("is a folder");
     const QFileInfo folder(target.absolutePath());
+    // A missing folder is made when the file is first written, unless a file stands in its way.
+    for (QFileInfo above = folder; !above.isRoot(); above = QFileInfo(above.absolutePath())) {
+        if (above.exists() && !above.isDir())
+            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(above.filePath()));
+        if (above.exists())
+            break;
+    }
     if (!folder.exists())
         return QStringLiteral("no such folder");
-    if (!folder.isDir())
-        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
     if (target.exists() && !target.isWritable())
         return QStringLiteral("permission denied");
     QTemporaryFile probe(QDir(folder.absoluteFilePath()).filePath(QStringLiteral(".write-check-XXXXXX")));

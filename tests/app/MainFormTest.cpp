@@ -214,7 +214,7 @@ TEST_F(MainFormTest, ADataFolderThatCannotBeWrittenIsToldAtStartAndClosingOffers
         ASSERT_FALSE(fake.dialogs().shownTexts.isEmpty());
         EXPECT_TRUE(fake.dialogs().shownTexts.first().contains(QDir::toNativeSeparators(program().DataPath)))
             << qPrintable(fake.dialogs().shownTexts.first());
-        EXPECT_TRUE(fake.dialogs().shownTexts.first().contains("no such folder"));
+        EXPECT_TRUE(fake.dialogs().shownTexts.first().contains(QDir::toNativeSeparators(blocker) + " is not a folder"));
 
         select(*form, "Archiv");
         typeIntoNextInput("Neu");

@@ -288,6 +288,10 @@ TEST_F(CatalogueFileTest, TruncatedFileYieldsTheRecordsReadSoFar)
         EXPECT_TRUE(result.truncated);
         EXPECT_EQ(tree.count(), headers);
         // Every record that ended before the cut is complete.
+        int whole = 0;
+        for (size_t r = 0; r < starts.size(); ++r)
+            whole += (r + 1 < starts.size() ? starts[r + 1] : full.size()) <= cut;
+        EXPECT_EQ(result.wholeRecords(), whole) << cut;
         int i = 0;
         for (const CatalogueNode *node : tree.nodes()) {
             const qsizetype end = size_t(i) + 1 < starts.size() ? starts[size_t(i) + 1] : full.size();

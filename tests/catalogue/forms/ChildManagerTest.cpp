@@ -397,6 +397,7 @@ TEST_F(ChildManagerTest, UndoAndRedoOfEveryEditingCommandRestoreTheListsAndTheFi
     struct Case {
         const char *what;
         std::function<void()> command;
+        const char *shownAfterUndo = nullptr; // in the first list; nullptr: not checked
     };
     const Case cases[] = {
         {"add main heading",
@@ -437,7 +438,8 @@ TEST_F(ChildManagerTest, UndoAndRedoOfEveryEditingCommandRestoreTheListsAndTheFi
              select(0, "Aktuelle Projekte");
              fake.dialogs().yesNoAnswers.enqueue(true);
              view().removeSelectedNode();
-         }},
+         },
+         "Aktuelle Projekte"},
         {"move within the list",
          [&] {
              emit view().TVProj()->nodeDroppedWithinList(FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing"),
@@ -448,7 +450,8 @@ TEST_F(ChildManagerTest, UndoAndRedoOfEveryEditingCommandRestoreTheListsAndTheFi
              emit view().tree(3)->foreignNodeDropped(view().TVProj(),
                                                      FindNodeByPath(list(0), "Aktuelle Projekte\\VCL\\Billing"),
                                                      FindNodeByPath(list(3), "Archiv\\LCL"));
-         }},
+         },
+         "Aktuelle Projekte\\VCL\\Billing"},
     };
     // What the lists hold, without the expanded state: the view opens a heading to show a node
     // added under it, and that stays open when the node goes again.
@@ -472,6 +475,10 @@ TEST_F(ChildManagerTest, UndoAndRedoOfEveryEditingCommandRestoreTheListsAndTheFi
 
         view().undo();
         EXPECT_EQ(images(), before);
+        if (c.shownAfterUndo) {
+            EXPECT_EQ(view().ActivTV(), view().TVProj());
+            EXPECT_EQ(NodePath(view().TVProj()->selectedNode()), c.shownAfterUndo);
+        }
         EXPECT_EQ(catalogue_bytes::readFile(cataloguePath()), CatalogueFileImage(list(0)))
             << "the undone state is stored at once";
         view().redo();
