@@ -93,13 +93,6 @@ QString CatalogueDocument::listFilePath(int list) const
     return listFileBeside(AddBackslash(dataPath) + catalogueFileName, list);
 }
 
-CatalogueLoadResult CatalogueDocument::readList(int list, CatalogueTree &tree, const QString &path,
-                                                QByteArray *bytes) const
-{
-    Q_UNUSED(list);
-    return LoadTreeFromFile(tree, path, bytes);
-}
-
 QList<CatalogueDocument::LoadProblem> CatalogueDocument::load()
 {
     QList<LoadProblem> problems;
@@ -117,7 +110,7 @@ QList<CatalogueDocument::LoadProblem> CatalogueDocument::load()
                 if (!QFileInfo::exists(path))
                     continue;
                 QByteArray bytes;
-                const CatalogueLoadResult result = readList(list, tree, path, &bytes);
+                const CatalogueLoadResult result = LoadTreeFromFile(tree, path, &bytes);
                 if (result.fileRead)
                     state.readFrom = path;
                 if (path == own) {
@@ -170,7 +163,7 @@ CatalogueLoadResult CatalogueDocument::reloadList(int list)
     model(list).replaceTree([&](CatalogueTree &tree) {
         startList(tree, list);
         if (QFileInfo::exists(path))
-            result = readList(list, tree, path, &bytes);
+            result = LoadTreeFromFile(tree, path, &bytes);
     });
     state = ListState{};
     state.stamp = result.fileRead ? FileStamp::ofBytes(path, bytes) : FileStamp{};
@@ -311,7 +304,7 @@ bool CatalogueDocument::replayOnTheirs(int list)
     CatalogueTree scratch;
     startList(scratch, list);
     QByteArray bytes;
-    const CatalogueLoadResult theirs = readList(list, scratch, listFilePath(list), &bytes);
+    const CatalogueLoadResult theirs = LoadTreeFromFile(scratch, listFilePath(list), &bytes);
     if (!theirs.fileRead || theirs.damaged())
         return false;
     CatalogueModel scratchModel(scratch);

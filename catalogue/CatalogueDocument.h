@@ -130,7 +130,6 @@ private:
     bool writeList(int list, const QString &path, CatalogueBackup backup);
     // Reads the list's file into the list (through its model) and forgets the undo history.
     CatalogueLoadResult reloadList(int list);
-    CatalogueLoadResult readList(int list, CatalogueTree &tree, const QString &path, QByteArray *bytes) const;
     bool replayOnTheirs(int list);
 
     ProjectLists projectLists;
