@@ -167,6 +167,8 @@ CatalogueLoadResult CatalogueDocument::reloadList(int list)
     });
     state = ListState{};
     state.stamp = result.fileRead ? FileStamp::ofBytes(path, bytes) : FileStamp{};
+    if (selectList == list)
+        selectNode = nullptr; // the nodes it named are gone
     if (result.damaged()) {
         keepDamagedCopy(path, bytes);
         state.damagedAtLoad = true;
@@ -314,8 +316,14 @@ bool CatalogueDocument::replayOnTheirs(int list)
     }
     const CatalogueChanges mine = state.pending;
     reloadList(list);
-    for (const CatalogueChange &change : mine)
-        change.applyTo(model(list));
+    for (const CatalogueChange &change : mine) {
+        CatalogueNode *node = nullptr;
+        change.applyTo(model(list), &node);
+        if (change.kind() != CatalogueChange::Kind::Remove || !selectNode) {
+            selectList = list;
+            selectNode = node;
+        }
+    }
     states[size_t(list)].changed = true;
     return true;
 }

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -513,4 +514,25 @@ TEST_F(ChildManagerTest, DeleteOnAListRemovesAfterTheQuestionButNotInTheFilterBo
     QTest::keyClick(view().panel(0)->edFileFilter, Qt::Key_Delete);
     EXPECT_EQ(view().panel(0)->filterText(), "b");
     EXPECT_EQ(fake.dialogs().captions.size(), 1);
+}
+
+TEST_F(ChildManagerTest, InSlaveModeAnotherProgramsChangeIsTakenOverBeforeTheNextChangeIsStored)
+{
+    program().SlaveMode = true;
+    typeIntoNextInput("Mine 1");
+    view().pmi_AddMainEntryClick();
+
+    // Another program appends a heading to the same file.
+    CatalogueTree theirs;
+    ASSERT_TRUE(LoadTreeFromFile(theirs, cataloguePath()).fileRead);
+    theirs.addTopLevel("Theirs");
+    ASSERT_TRUE(SaveTreeToFile(theirs, cataloguePath()));
+
+    typeIntoNextInput("Mine 2");
+    view().pmi_AddMainEntryClick();
+    EXPECT_EQ(storedPaths().filter(QRegularExpression("^(Mine|Theirs)")), QStringList({"Mine 1", "Theirs", "Mine 2"}));
+    EXPECT_EQ(paths(0).filter(QRegularExpression("^(Mine|Theirs)")), QStringList({"Mine 1", "Theirs", "Mine 2"}));
+    ASSERT_NE(view().TVProj()->selectedNode(), nullptr);
+    EXPECT_EQ(view().TVProj()->selectedNode()->text(), "Mine 2");
+    EXPECT_TRUE(fake.dialogs().choiceButtons.isEmpty()) << "nothing to ask: the change was replayed";
 }
