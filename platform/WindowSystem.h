@@ -11,9 +11,13 @@ using WindowHandle = quint64;
 struct TopLevelWindow {
     WindowHandle handle = 0;
     QString title;
-    QString className;
+    QString className; // X11: the second part of WM_CLASS
     bool visible = false;
-    QString processFile; // full path of the program that owns the window, when known
+    QString processFile{};  // full path of the program that owns the window, when known
+    QString instanceName{}; // X11: the first part of WM_CLASS; empty where there is none
+    bool transient = false; // a dialog or helper window of another window
+    int width = -1;         // size in pixels; -1 when unknown
+    int height = -1;
 };
 
 // The desktop's top-level windows and what the program hands other programs through them: find a

@@ -21,11 +21,20 @@ protected:
     {
         const QString longTitle = QString(78, QLatin1Char('x')) + QStringLiteral("Beyond the limit");
         fake.windows().windows = {
-            {1, QStringLiteral("Hidden QuarnPlugIn Slave"), QStringLiteral("TMainform"), false, {}},
-            {2, QString(), QStringLiteral("TMainform"), true, {}},
-            {3, longTitle, QStringLiteral("TAppBuilder"), true, {}},
-            {4, QStringLiteral("QuarnPlugIn Slave - Delphi 12"), QStringLiteral("TMAINFORM"), true, {}},
-            {5, QStringLiteral("Delphi 12 - Project1"), QStringLiteral("TAppBuilder"), true, {}},
+            {.handle = 1,
+             .title = QStringLiteral("Hidden QuarnPlugIn Slave"),
+             .className = QStringLiteral("TMainform"),
+             .visible = false},
+            {.handle = 2, .title = QString(), .className = QStringLiteral("TMainform"), .visible = true},
+            {.handle = 3, .title = longTitle, .className = QStringLiteral("TAppBuilder"), .visible = true},
+            {.handle = 4,
+             .title = QStringLiteral("QuarnPlugIn Slave - Delphi 12"),
+             .className = QStringLiteral("TMAINFORM"),
+             .visible = true},
+            {.handle = 5,
+             .title = QStringLiteral("Delphi 12 - Project1"),
+             .className = QStringLiteral("TAppBuilder"),
+             .visible = true},
         };
     }
 };
