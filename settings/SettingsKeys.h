@@ -35,6 +35,8 @@ inline constexpr TextSetting LastSelectedProjNodeText{"Optionen", "LastSelectedP
 inline constexpr TextSetting LastSelectedTV{"Optionen", "LastSelectedTV", ""};
 inline constexpr IntegerSetting DetailsWidth{"Optionen", "DetailsWidth", 380}; // the designed panel width
 inline constexpr TextSetting LastUsedProject{"Optionen", "LastUsedProject", ""};
+// A command line with %f for the file and %l for the line, for the editor when QuarnE.exe is missing.
+inline constexpr TextSetting EditorCommand{"Optionen", "EditorCommand", ""};
 inline constexpr TextSetting Programlocation{"PlugInSettings", "Programlocation", ""};
 inline constexpr BoolSetting MobileModus{"Optionen", "MobileModus", false};
 } // namespace SettingsKeys
