@@ -45,3 +45,24 @@ QStringList splitWindowsCommandLine(const QString &parameters)
     }
     return arguments;
 }
+
+QString quoteWindowsArgument(const QString &argument)
+{
+    const QChar quote = QLatin1Char('"');
+    const QChar backslash = QLatin1Char('\\');
+    QString text = quote;
+    qsizetype backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == backslash) {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes count double only before a quote.
+        text.append(QString(c == quote ? 2 * backslashes + 1 : backslashes, backslash));
+        text.append(c);
+        backslashes = 0;
+    }
+    text.append(QString(2 * backslashes, backslash)); // before the closing quote
+    text.append(quote);
+    return text;
+}

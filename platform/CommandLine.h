@@ -8,3 +8,8 @@
 // literal unless they precede a quote, where each pair gives one backslash and an odd one makes the
 // quote literal; inside quotes "" gives a literal quote; "" alone is an empty argument.
 QStringList splitWindowsCommandLine(const QString &parameters);
+
+// The argument in double quotes as splitWindowsCommandLine reads it back whole: a quote inside is
+// written \" and backslashes before a quote or at the end are doubled. A path a Windows program can
+// name holds neither, so it is just the path in quotes.
+QString quoteWindowsArgument(const QString &argument);

@@ -15,6 +15,11 @@ public:
     // Windows command-line rules) in `workingFolder` (empty: the current one). Not waited for.
     // Returns false when nothing could be started.
     virtual bool open(const QString &file, const QString &parameters = {}, const QString &workingFolder = {}) = 0;
+    // Starts `program` with exactly `arguments` (no command interpreter, no splitting) in
+    // `workingFolder` (empty: the current one), with `extraEnvironment` ("NAME=value" each) added to
+    // this program's environment. Not waited for. Returns false when it could not be started.
+    virtual bool startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                               const QStringList &extraEnvironment = {}) = 0;
     virtual bool runAsAdministrator(const QString &file, const QString &parameters = {},
                                     const QString &workingFolder = {}) = 0;
     virtual bool showProperties(const QString &file) = 0;

@@ -8,6 +8,13 @@ bool FakeShell::open(const QString &file, const QString &parameters, const QStri
     return nextResult;
 }
 
+bool FakeShell::startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                              const QStringList &extraEnvironment)
+{
+    starts.append({program, arguments, workingFolder, extraEnvironment});
+    return nextResult;
+}
+
 bool FakeShell::runAsAdministrator(const QString &file, const QString &parameters, const QString &workingFolder)
 {
     calls.append({QStringLiteral("runas"), file, parameters, workingFolder});

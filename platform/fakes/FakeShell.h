@@ -17,13 +17,25 @@ public:
         bool operator==(const Call &) const = default;
     };
 
+    // A program started with its exact arguments (startDetached).
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+        QStringList environment; // the "NAME=value" entries added
+        bool operator==(const Start &) const = default;
+    };
+
     QList<Call> calls;
+    QList<Start> starts;
     bool nextResult = true;                 // what the next requests report
     QMap<QString, QString> associations;    // document extension (".pdf") -> program
     QIcon desktopIcon;                      // what fileIcon answers (null: no icon)
     QStringList iconRequests;               // "<file> large" or "<file> small" per fileIcon call
 
     bool open(const QString &file, const QString &parameters, const QString &workingFolder) override;
+    bool startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                       const QStringList &extraEnvironment) override;
     bool runAsAdministrator(const QString &file, const QString &parameters, const QString &workingFolder) override;
     bool showProperties(const QString &file) override;
     bool openWith(const QString &file) override;

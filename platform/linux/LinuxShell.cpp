@@ -156,6 +156,23 @@ bool LinuxShell::open(const QString &file, const QString &parameters, const QStr
     return launch(commandFor(file, parameters), workingFolder);
 }
 
+bool LinuxShell::startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                               const QStringList &extraEnvironment)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    if (!extraEnvironment.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &entry : extraEnvironment)
+            if (const qsizetype equals = entry.indexOf(QLatin1Char('=')); equals > 0)
+                environment.insert(entry.left(equals), entry.mid(equals + 1));
+        process.setProcessEnvironment(environment);
+    }
+    return process.startDetached();
+}
+
 bool LinuxShell::runAsAdministrator(const QString &file, const QString &parameters, const QString &workingFolder)
 {
     Command command = commandFor(file, parameters);

@@ -19,6 +19,8 @@ public:
     explicit LinuxShell(Launcher launcher);
 
     bool open(const QString &file, const QString &parameters = {}, const QString &workingFolder = {}) override;
+    bool startDetached(const QString &program, const QStringList &arguments, const QString &workingFolder,
+                       const QStringList &extraEnvironment = {}) override;
     bool runAsAdministrator(const QString &file, const QString &parameters = {},
                             const QString &workingFolder = {}) override;
     bool showProperties(const QString &file) override;

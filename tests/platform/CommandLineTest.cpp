@@ -31,3 +31,28 @@ TEST(CommandLine, SplitsAsTheWindowsRuntime)
     for (const auto &c : cases)
         EXPECT_EQ(splitWindowsCommandLine(QString::fromUtf8(c.parameters)), c.expected) << c.parameters;
 }
+
+TEST(CommandLine, QuotesAnArgumentSoItIsReadBackWhole)
+{
+    const struct {
+        const char *argument;
+        const char *quoted;
+    } cases[] = {
+        {R"(C:\Proj\App.dproj)", R"("C:\Proj\App.dproj")"},
+        {R"(Z:\home\u\Proj Dir\App.dproj)", R"("Z:\home\u\Proj Dir\App.dproj")"},
+        {"Open_Delphi_10__Project", R"("Open_Delphi_10__Project")"},
+        {"", R"("")"},
+        {R"(say "hi")", R"("say \"hi\"")"},
+        {R"(C:\Dir\)", R"("C:\Dir\\")"},
+        {R"(a\"b)", R"("a\\\"b")"},
+        {R"(a\\b)", R"("a\\b")"},
+        {"#$;-x\tÄ", "\"#$;-x\tÄ\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.argument);
+        const QString argument = QString::fromUtf8(c.argument);
+        const QString quoted = quoteWindowsArgument(argument);
+        EXPECT_EQ(quoted, QString::fromUtf8(c.quoted));
+        EXPECT_EQ(splitWindowsCommandLine(quoted + " next"), (QStringList{argument, "next"}));
+    }
+}
