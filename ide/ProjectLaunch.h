@@ -20,12 +20,14 @@ struct ProgramLaunch {
     bool wine = false;
     QString prefix;        // WINEPREFIX for a Windows program; empty: Wine's default
     QString via;           // "ide", "lazarus", "macro", "editor", "desktop" or "program"
+
+    bool operator==(const ProgramLaunch &) const = default;
 };
 
 // What one request came to: the start made (or, with a dry run, the one that would be made), or
 // why there is none.
 struct LaunchOutcome {
-    bool started = false;
+    bool started = false; // with a dry run: whether it would be made
     ProgramLaunch launch;
     // For the user, in the user's language: why nothing started, or a remark on what started
     // instead (the running IDE could not be asked). Empty otherwise.
@@ -41,6 +43,7 @@ struct LaunchEnvironment {
     bool englishIde = false; // macro names get the suffix "_EN"
     QString editorCommand;  // Optionen/EditorCommand: "%f" the file, "%l" the line
     QString desktopOpener;  // "xdg-open" or the like; empty: none
+    QStringList searchPath; // where EditorCommand's program is looked for when named without a folder
     std::function<QList<TopLevelWindow>()> windows; // the desktop's windows, for the running IDE
     // Starts a program without waiting; false when it could not be started. Null: a dry run.
     std::function<bool(const ProgramLaunch &)> start;
@@ -55,6 +58,11 @@ class ProjectLauncher
 public:
     explicit ProjectLauncher(LaunchEnvironment environment);
 
+    // Paths are those of this machine. A Windows program (".exe", or a file starting with "MZ") runs
+    // through Wine and gets the paths as Wine shows them (C: inside the prefix's drive_c, else Z:).
+    // An empty executable starts nothing and says nothing: the caller knows why it has none. A
+    // program that is missing, or a Windows program without Wine, gives a message naming it.
+
     // LaunchInIDE: when an IDE window whose title contains ShortIDEName(ideName) runs, the macro
     // tool with "Open_<macro IDE name>_Project[_EN]" and the project; else the IDE executable with
     // the project, in the project's folder. A missing macro tool falls back to the executable, with
@@ -62,11 +70,13 @@ public:
     LaunchOutcome launchInIde(const QString &ideName, const QString &executable, const QString &projectFile);
     // A Lazarus executable with the project as one argument, in the project's folder.
     LaunchOutcome launchLazarus(const QString &executable, const QString &projectFile);
-    // The companion editor with the project, and with the unit and the line when given, in the
-    // project's folder; without the editor, EditorCommand with the project, else the desktop.
+    // The companion editor with the project, and with "OpenUnit:<unit>" and "GotoLine:<line>" for
+    // each that is given, in the project's folder; without the editor, EditorCommand with the
+    // project (and the line, "1" when none is given), else the desktop with the project.
     LaunchOutcome openProjectInEditor(const QString &projectFile, const QString &unit = {}, const QString &line = {});
-    // The companion editor with one file ("quarne.exe" with the file, unquoted, no working folder;
-    // with a line: "QuarnE.exe" with the quoted file and "GotoLine:<line>"); the same fallbacks.
+    // The companion editor with one file, no working folder: "quarne.exe" with the file (written
+    // unquoted, yet handed over as one argument), or with a line "QuarnE.exe" with the quoted file
+    // and "GotoLine:<line>"; the same fallbacks.
     LaunchOutcome openFileInEditor(const QString &file, const QString &line = {});
     // The compiled program, in its own folder.
     LaunchOutcome runProgram(const QString &executable);
@@ -74,3 +84,8 @@ public:
 private:
     LaunchEnvironment environment;
 };
+
+// What a caller says when there is nothing to start: no installed IDE fits the project; the entry
+// or its file is missing.
+QString noFittingIdeMessage();
+QString noEntryOrFileMessage();

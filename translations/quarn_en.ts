@@ -213,6 +213,45 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectLauncher</name>
+    <message>
+        <source>Das Programm %1 wurde nicht gefunden.</source>
+        <translation>The program %1 was not found.</translation>
+    </message>
+    <message>
+        <source>%1 ist ein Windows-Programm, aber Wine ist nicht installiert.</source>
+        <translation>%1 is a Windows program, but Wine is not installed.</translation>
+    </message>
+    <message>
+        <source>Der Editor %1 aus der Einstellung EditorCommand wurde nicht gefunden.</source>
+        <translation>The editor %1 of the setting EditorCommand was not found.</translation>
+    </message>
+    <message>
+        <source>Kein Editor gefunden: %1 fehlt, die Einstellung EditorCommand ist leer, und kein Programm öffnet Dateien für den Desktop.</source>
+        <translation>No editor found: %1 is missing, the setting EditorCommand is empty, and no program opens files for the desktop.</translation>
+    </message>
+    <message>
+        <source>%1 konnte nicht gestartet werden.</source>
+        <translation>%1 could not be started.</translation>
+    </message>
+    <message>
+        <source>Die laufende IDE konnte nicht gebeten werden, das Projekt zu öffnen, denn %1 fehlt.</source>
+        <translation>The running IDE could not be asked to open the project, because %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Die laufende IDE konnte nicht gebeten werden, das Projekt zu öffnen, denn %1 fehlt. Es wird in einer weiteren IDE geöffnet.</source>
+        <translation>The running IDE could not be asked to open the project, because %1 is missing. It is opened in another IDE.</translation>
+    </message>
+    <message>
+        <source>Die benötigte IDE wurde nicht gefunden. Bitte selbst eine auswählen.</source>
+        <translation>Could not find the needed IDE. Select one by yourself.</translation>
+    </message>
+    <message>
+        <source>Kein Eintrag oder Datei nicht gefunden.</source>
+        <translation>No entry or file not found.</translation>
+    </message>
+</context>
+<context>
     <name>TChild_Manager</name>
     <message>
         <source>Eigene Projekte</source>
