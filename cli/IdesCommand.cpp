@@ -3,18 +3,14 @@
 //               looked in: the settings file, the registry files, the PATH folders and the Lazarus
 //               installation folders
 #include "cli/Commands.h"
+#include "cli/ProgramFolders.h"
 #include "cli/Report.h"
 #include "cli/SearchedPlaces.h"
 #include "ide/IdeDiscovery.h"
 #include "ide/IdeVersions.h"
-#include "platform/HostBackends.h"
-#include "platform/Platform.h"
 #include "settings/DataUnit.h"
 #include "shared/ToolsUnit.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,35 +19,6 @@
 
 namespace
 {
-
-// The settings file is named after the program file, so the companion answers for the program:
-// the folders of this machine, with the program file beside this one (or where the build puts it).
-class ProgramFolders final : public SystemFolders
-{
-public:
-    explicit ProgramFolders(std::unique_ptr<SystemFolders> host) : host(std::move(host))
-    {
-        const QDir here(QCoreApplication::applicationDirPath());
-        program = here.filePath(QStringLiteral("quarn-manager"));
-        const QString built = QDir::cleanPath(here.filePath(QStringLiteral("../app/quarn-manager")));
-        if (!QFileInfo::exists(program) && QFileInfo::exists(built))
-            program = built;
-    }
-
-    QString appData() const override { return host->appData(); }
-    QString documents() const override { return host->documents(); }
-    QString programFiles() const override { return host->programFiles(); }
-    QString programFile() const override { return program; }
-    QString desktop() const override { return host->desktop(); }
-    QString localAppData() const override { return host->localAppData(); }
-    QString profile() const override { return host->profile(); }
-    QString commonDocuments() const override { return host->commonDocuments(); }
-    QString commonAppData() const override { return host->commonAppData(); }
-
-private:
-    std::unique_ptr<SystemFolders> host;
-    QString program;
-};
 
 QJsonValue textOrNull(const QString &text)
 {
@@ -64,7 +31,7 @@ int runIdesCommand(CommandContext &context)
 {
     if (!context.args.isEmpty())
         return usageError(context);
-    Platform::current().setFolders(std::make_unique<ProgramFolders>(makeHostFolders()));
+    useProgramFolders();
     startToolsUnit();
     startDataUnit();
 

@@ -23,6 +23,11 @@ const Form forms[] = {
      "what the program recognises in .dproj/.dpr/.lpr/.groupproj files:\n"
      "IDE, framework, application type, output, units, forms, icon"},
     {"ides", "ides", "the Delphi and Lazarus IDEs found on this machine,\nand every place looked in"},
+    {"open", "open FILE [--ide NAME] [--editor] [--line N] [--dry-run]",
+     "opens a project as a double-click in the catalogue does: in its IDE,\n"
+     "through the macro tool when that IDE runs; a Lazarus project in Lazarus;\n"
+     "--ide NAME in that IDE, --editor in the editor (at --line);\n"
+     "tells what it starts; --dry-run starts nothing"},
 };
 
 constexpr int DescriptionColumn = 36;
@@ -76,7 +81,7 @@ QString programHelp()
                           "        JSON object a line: {\"error\": TEXT, \"file\": FILE} or {\"warning\": ...}\n"
                           "\n"
                           "exit codes: 0 done, 1 wrong usage or an unknown VERSION, 2 a missing, unreadable\n"
-                          "or unwritable file, 3 a damaged catalogue file\n");
+                          "or unwritable file, or nothing to open it with, 3 a damaged catalogue file\n");
 }
 
 QString versionText()

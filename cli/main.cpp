@@ -14,10 +14,9 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"catalogue", runCatalogueCommand},
-    {"version-name", runVersionNameCommand},
-    {"analyse", runAnalyseCommand},
-    {"ides", runIdesCommand},
+    {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand},
+    {"analyse", runAnalyseCommand},     {"ides", runIdesCommand},
+    {"open", runOpenCommand},
 };
 
 bool isHelp(const QString &arg)
