@@ -3,7 +3,9 @@
 #include "app/CatalogueQuestions.h"
 #include "app/Directories.h"
 #include "catalogue/CatalogueDocument.h"
+#include "catalogue/VersionWarning.h"
 #include "catalogue/forms/ChildManager.h"
+#include "catalogue/forms/EntryOpener.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/Platform.h"
@@ -15,6 +17,7 @@
 #include "shared/ProgramPictures.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/About.h"
+#include "shared/forms/InfoMsg.h"
 #include "shared/forms/KvInput.h"
 #include "shared/forms/MoreInfo.h"
 #include "shared/forms/WinPos.h"
@@ -23,6 +26,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,13 +357,21 @@ void TMainForm::connectCommands()
     connect(bnMenu, &QToolButton::clicked, this,
             [this] { PopWP->popup(bnMenu->mapToGlobal(QPoint(0, bnMenu->height()))); });
 
-    // Opening, searching, the options, the imports and the IDE manager's pages come with their own
-    // features; until then their commands are shown disabled.
-    for (QAction *later : {openProjectAndSelectIDE1, openCurrentDelphiProject, Find1, StarteProgramm1, Optionen1,
-                           Optionen2, Projektevonwuppdiimportieren1})
+    EntryOpener &opener = Child_Manager->entryOpener();
+    connect(bnOpenInIDE, &QToolButton::clicked, this,
+            [this, &opener] { opener.chooseIdeFor(Child_Manager->selectedNode(), bnOpenInIDE); });
+    connect(StarteProgramm1, &QAction::triggered, Child_Manager, &TChild_Manager::runCompiledProgram);
+    connect(openProjectAndSelectIDE1, &QAction::triggered, &opener, &EntryOpener::openProjectChoosingIde);
+    connect(openCurrentDelphiProject, &QAction::triggered, this, &TMainForm::openProjectLoadedInDelphi);
+    connect(bnWarning, &QToolButton::clicked, this, &TMainForm::showVersionWarning);
+    // StopAfterExec: the program ends once a project was handed on.
+    connect(&opener, &EntryOpener::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
+
+    // Searching, the options and the imports come with their own features; until then their
+    // commands are shown disabled.
+    for (QAction *later : {Find1, Optionen1, Optionen2, Projektevonwuppdiimportieren1})
         later->setEnabled(false);
-    for (QToolButton *later : {bnOpenInIDE, bnFromClipboard, bnWarning})
-        later->setEnabled(false);
+    bnFromClipboard->setEnabled(false);
 }
 
 bool TMainForm::SaveTreeData()
@@ -397,6 +411,18 @@ void TMainForm::showEvent(QShowEvent *event)
         const QString lastUsed = readSetting(SettingsKeys::LastUsedProject);
         if (!lastUsed.isEmpty())
             Child_Manager->selectProjectFile(lastUsed);
+    }
+    // Shift held at start: a second later the project loaded in Delphi opens in the editor.
+    if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) {
+        TimerOpenSpecial = new QTimer(this);
+        TimerOpenSpecial->setObjectName(QStringLiteral("TimerOpenSpecial"));
+        TimerOpenSpecial->setSingleShot(true);
+        connect(TimerOpenSpecial, &QTimer::timeout, this, [this] {
+            raise();
+            activateWindow();
+            openProjectLoadedInDelphi();
+        });
+        TimerOpenSpecial->start(1000);
     }
 }
 
@@ -474,8 +500,16 @@ void TMainForm::showIdeManager(bool moveIndicator)
     CardToolbar->setCurrentWidget(CardToolbarIDE);
 }
 
+void TMainForm::showVersionWarning()
+{
+    Tf_Info info(this);
+    info.mInfo->setPlainText(QString(VersionWarning::text(warningPicture)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    info.exec();
+}
+
 void TMainForm::showWarning(int picture)
 {
+    warningPicture = picture;
     bnWarning->setVisible(picture != 0);
     if (picture != 0)
         bnWarning->setIcon(programIcon(picture == 16 ? ProgramPicture::WarningRed : ProgramPicture::WarningOrange));

@@ -10,6 +10,7 @@ class QFrame;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 class TChild_Manager;
 
@@ -104,6 +105,9 @@ private:
     void createCatalogueView();
     void moveIndicatorUnder(QToolButton *button);
     void showWarning(int picture);
+    void showVersionWarning();
+    // "Öffne In Delphi geladenes Projekt in Editor": the window finder, then the editor.
+    void openProjectLoadedInDelphi();
     void catalogueNotSaved(const QString &file, const QString &reason);
 
     IdeMenus *ides = nullptr;
@@ -111,6 +115,8 @@ private:
     TChild_Manager *Child_Manager = nullptr;
     int fLockClientWindowUpdateCount = 0;
     bool firstShown = false;
+    int warningPicture = 0;
+    QTimer *TimerOpenSpecial = nullptr;
     bool closing = false;
     QList<CatalogueDocument::LoadProblem> loadProblems; // told once the window is on screen
 };

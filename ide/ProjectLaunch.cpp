@@ -239,10 +239,10 @@ LaunchOutcome ProjectLauncher::runProgram(const QString &executable)
 QString noFittingIdeMessage()
 {
     return QCoreApplication::translate("ProjectLauncher",
-                                       "Die benötigte IDE wurde nicht gefunden. Bitte selbst eine auswählen.");
+                                       "Die benötigte IDE wurde nicht gefunden. Bitte wählen Sie selber eine aus.");
 }
 
 QString noEntryOrFileMessage()
 {
-    return QCoreApplication::translate("ProjectLauncher", "Kein Eintrag oder Datei nicht gefunden.");
+    return QCoreApplication::translate("ProjectLauncher", "Kein Eintrag vorhanden oder Datei nicht gefunden!");
 }

@@ -213,6 +213,25 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>EntryOpener</name>
+    <message>
+        <source>Selektieren Sie zunächst ein Projekt in der Liste!</source>
+        <translation>First select a project in the list!</translation>
+    </message>
+    <message>
+        <source>Die IDE, die das Programm gestartet hat, antwortet nicht.</source>
+        <translation>The IDE that started the program does not answer.</translation>
+    </message>
+    <message>
+        <source>Es existiert keine Dateit mit dem Namen: </source>
+        <translation>It does not exist a file with the name: </translation>
+    </message>
+    <message>
+        <source>Projekt auswählen und in IDE öffnen...</source>
+        <translation>Select a project and open it in an IDE...</translation>
+    </message>
+</context>
+<context>
     <name>ProjectLauncher</name>
     <message>
         <source>Das Programm %1 wurde nicht gefunden.</source>
@@ -243,11 +262,11 @@ It will not be overwritten.</translation>
         <translation>The running IDE could not be asked to open the project, because %1 is missing. It is opened in another IDE.</translation>
     </message>
     <message>
-        <source>Die benötigte IDE wurde nicht gefunden. Bitte selbst eine auswählen.</source>
+        <source>Die benötigte IDE wurde nicht gefunden. Bitte wählen Sie selber eine aus.</source>
         <translation>Could not find the needed IDE. Select one by yourself.</translation>
     </message>
     <message>
-        <source>Kein Eintrag oder Datei nicht gefunden.</source>
+        <source>Kein Eintrag vorhanden oder Datei nicht gefunden!</source>
         <translation>No entry or file not found.</translation>
     </message>
 </context>
@@ -592,6 +611,29 @@ It will not be overwritten.</translation>
     <message>
         <source>?  Hilfe</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>VersionWarning</name>
+    <message>
+        <source>Warnung: Das Projekt wurde mit einer älteren Version von Delphi erstellt. </source>
+        <translation>Warning: The project was created using an older version of Delphi. </translation>
+    </message>
+    <message>
+        <source>Bevor Sie das Projekt öffnen: Stellen Sie sicher, dass in Ihrem aktuellen Delhpi alle notwendigen Komponenten installiert sind, die von diesem Projekt benötigt werden!</source>
+        <translation>Before opening the project: Make sure that in your current Delhpi all necessary components required by this project are installed!</translation>
+    </message>
+    <message>
+        <source>Warnung: Das Projekt wurde mit einer neueren Version von Delphi erstellt. </source>
+        <translation>Warning: The project was created with a newer version of Delphi. </translation>
+    </message>
+    <message>
+        <source>Öffnen Sie dieses Projekt nur, wenn dort keine neueren Eigenschaften oder Komponenten vorhanden sind die auch die gerade von Ihnen benutze Delphi-Version unterstützt!</source>
+        <translation>Only open this project if there are no newer properties or components therewhich also supports the Delphi version you are currently using!</translation>
+    </message>
+    <message>
+        <source>Hier besteht ansonsten die Gefahr, dass Eigenschaften verloren gehen.</source>
+        <translation>Otherwise there is a risk that properties will be lost.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "catalogue/NodePath.h"
 #include "catalogue/ProjectEntry.h"
 #include "catalogue/forms/EntryInfoPage.h"
+#include "catalogue/forms/EntryOpener.h"
 #include "catalogue/forms/ProjectDialog.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
@@ -77,6 +78,7 @@ TChild_Manager::TChild_Manager(CatalogueDocument &document, IdeMenus &ideMenus, 
     SplitterDetails->setChildrenCollapsible(false);
     layout->addWidget(SplitterDetails, 1);
 
+    opener = new EntryOpener(ideMenus, this);
     buildLists();
     buildInfoPages();
     buildMenu();
@@ -165,8 +167,7 @@ void TChild_Manager::buildInfoPages()
     SplitterDetails->setStretchFactor(1, 0);
     connect(SplitterDetails, &QSplitter::splitterMoved, this, &TChild_Manager::detailsSplitterMoved);
     connect(infoPage, &EntryInfoPage::editRequested, this, &TChild_Manager::editSelectedNode);
-    // Starting the project's program comes with the commands that open projects.
-    infoPage->bnRunProg->setEnabled(false);
+    connect(infoPage, &EntryInfoPage::runProgramRequested, this, &TChild_Manager::runCompiledProgram);
 }
 
 void TChild_Manager::buildMenu()
@@ -237,9 +238,11 @@ void TChild_Manager::buildMenu()
     connect(Eintragbearbeiten1, &QAction::triggered, this, &TChild_Manager::editSelectedNode);
     connect(Eintragentfernen1, &QAction::triggered, this, &TChild_Manager::removeSelectedNode);
     connect(pmi_ShowFolder, &QAction::triggered, this, &TChild_Manager::pmi_ShowFolderClick);
-    // Opening projects and the clipboard import are not part of this version yet.
-    for (QAction *later : {pmi_AddEntryFromClipboard, popOpenInQuarnEditor, popOpenInSelDelphi, popOpenInCurrentDelphi})
-        later->setEnabled(false);
+    connect(popOpenInQuarnEditor, &QAction::triggered, this, [this] { OpenProjectIn(false); });
+    connect(popOpenInSelDelphi, &QAction::triggered, this, [this] { opener->openInEntryIde(selectedNode()); });
+    connect(popOpenInCurrentDelphi, &QAction::triggered, this, [this] { opener->openInCurrentIde(selectedNode()); });
+    // The clipboard import is not part of this version yet.
+    pmi_AddEntryFromClipboard->setEnabled(false);
 }
 
 void TChild_Manager::showMenuCommands(const QList<QAction *> &left)
@@ -266,6 +269,14 @@ void TChild_Manager::connectPanel(ProjectListPanel *panel)
     connect(view, &ProjectTreeView::nodeClicked, this, [this, view] {
         activeTree = view;
         TVProjClick();
+    });
+    connect(view, &ProjectTreeView::nodeDoubleClicked, this, [this, view] {
+        activeTree = view;
+        OpenProjectIn(program().DoubleClickOpenProjIn == 0);
+    });
+    connect(view, &ProjectTreeView::enterPressed, this, [this, view](Qt::KeyboardModifiers modifiers) {
+        activeTree = view;
+        OpenProjectIn(program().DoubleClickOpenProjIn == 0 && !(modifiers & Qt::ShiftModifier));
     });
     connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint &pos) {
         activeTree = view;
@@ -294,6 +305,10 @@ void TChild_Manager::connectPanel(ProjectListPanel *panel)
     connect(panel, &ProjectListPanel::resultDoubleClicked, this, [this, panel] { openResult(panel, false); });
     connect(panel, &ProjectListPanel::resultEnterPressed, this,
             [this, panel](bool shift) { openResult(panel, shift); });
+    connect(panel, &ProjectListPanel::filterEnterPressed, this, [this, panel](bool shift) {
+        activeTree = panel->tree;
+        OpenProjectIn(program().DoubleClickOpenProjIn == 0 && !shift);
+    });
     if (panel->bnFilterAll)
         connect(panel->bnFilterAll, &QToolButton::toggled, this, [this, panel](bool down) {
             if (down && !panel->filterText().isEmpty())
@@ -497,12 +512,23 @@ void TChild_Manager::filterStepped(ProjectListPanel *panel, int step)
         activeTree = panel->tree;
 }
 
-void TChild_Manager::openResult(ProjectListPanel *panel, bool)
+void TChild_Manager::openResult(ProjectListPanel *panel, bool shift)
 {
     if (CatalogueNode *node = panel->currentResultNode())
         selectAndShow(panel->tree, node);
-    // Opening projects comes with the IDE commands; the first list's filter then starts over.
+    OpenProjectIn(program().DoubleClickOpenProjIn == 0 && !shift);
+    // The first list's filter starts over after an entry was opened from a result list.
     panels[0]->setFilterText(QString());
+}
+
+void TChild_Manager::OpenProjectIn(bool ideWanted)
+{
+    opener->openProjectIn(activeModel() ? selectedNode() : nullptr, ideWanted);
+}
+
+void TChild_Manager::runCompiledProgram()
+{
+    opener->runCompiledProgram(selectedNode(), infoPage->bnRunProg);
 }
 
 // ---- Commands --------------------------------------------------------------------------------

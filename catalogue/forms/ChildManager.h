@@ -13,6 +13,7 @@ class CatalogueDocument;
 class CatalogueModel;
 class CatalogueNode;
 class EntryInfoPage;
+class EntryOpener;
 class IdeMenus;
 class ProjectListPanel;
 class ProjectTreeView;
@@ -69,6 +70,11 @@ public:
     void editSelectedNode();
     void removeSelectedNode();
     void pmi_ShowFolderClick();
+    // Hands the selected entry of the active list to its IDE (`ideWanted`) or to the editor.
+    void OpenProjectIn(bool ideWanted);
+    // "Starte EXE": the selected entry's compiled program.
+    void runCompiledProgram();
+    EntryOpener &entryOpener() const { return *opener; }
     void renameListTitle(int index);
     // Takes back the last change of the catalogue, or does it again, and shows the node it touched.
     void undo();
@@ -147,6 +153,7 @@ private:
     ProjectListPanel *panelOf(const ProjectTreeView *tree) const;
     CatalogueModel *activeModel() const;
 
+    EntryOpener *opener = nullptr;
     CatalogueDocument &catalogue;
     ProjectLists &lists;
     IdeMenus &ides;

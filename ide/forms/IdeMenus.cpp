@@ -162,6 +162,22 @@ QString IdeMenus::lazarusExecutable(const QString &name) const
     return executableOf(popLazarus, name);
 }
 
+QString IdeMenus::lazarusExecutableFor(const QString &devVersion) const
+{
+    QString wanted = devVersion;
+    wanted.remove(QLatin1Char('.'));
+    const QList<QAction *> items = popLazarus->actions();
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        if (menuItemImageIndex(*it) < 0)
+            continue;
+        QString name = (*it)->text();
+        name.remove(QLatin1Char('.'));
+        if (wanted.contains(name))
+            return menuItemHint(*it);
+    }
+    return {};
+}
+
 IdeMenus::OpenInIdeButton IdeMenus::openInIdeButtonState() const
 {
     if (popDelphi->actions().size() > FixedMenuItems)

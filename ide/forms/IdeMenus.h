@@ -58,6 +58,10 @@ public:
     // The executable of the menu entry whose text is `name`; empty when there is none.
     QString delphiExecutable(const QString &name) const;
     QString lazarusExecutable(const QString &name) const;
+    // The Lazarus IDE for a project made with `devVersion`: the last menu entry whose name, without
+    // its dots, is contained in `devVersion` without its dots ("Lazarus 2.0" serves "Lazarus 2.0.4"
+    // when no later entry does). Empty when none is.
+    QString lazarusExecutableFor(const QString &devVersion) const;
 
     // What the toolbar button "Öffne in IDE" shows: enabled as it is when a Delphi IDE is found,
     // otherwise the Lazarus picture when a Lazarus IDE is, otherwise disabled.
