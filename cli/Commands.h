@@ -22,3 +22,4 @@ int runCatalogueCommand(CommandContext &context);
 int runVersionNameCommand(CommandContext &context);
 int runAnalyseCommand(CommandContext &context);
 int runIdesCommand(CommandContext &context);
+int runWindowsCommand(CommandContext &context);

@@ -23,6 +23,9 @@ const Form forms[] = {
      "what the program recognises in .dproj/.dpr/.lpr/.groupproj files:\n"
      "IDE, framework, application type, output, units, forms, icon"},
     {"ides", "ides", "the Delphi and Lazarus IDEs found on this machine,\nand every place looked in"},
+    {"windows", "windows",
+     "the running Delphi IDE windows on the X11 display, as the IDE\n"
+     "window finder lists them: window, title, class, project, IDE,\nunit and program"},
 };
 
 constexpr int DescriptionColumn = 36;

@@ -14,10 +14,8 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"catalogue", runCatalogueCommand},
-    {"version-name", runVersionNameCommand},
-    {"analyse", runAnalyseCommand},
-    {"ides", runIdesCommand},
+    {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand}, {"analyse", runAnalyseCommand},
+    {"ides", runIdesCommand},           {"windows", runWindowsCommand},
 };
 
 bool isHelp(const QString &arg)
