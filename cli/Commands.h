@@ -23,3 +23,4 @@ int runVersionNameCommand(CommandContext &context);
 int runAnalyseCommand(CommandContext &context);
 int runIdesCommand(CommandContext &context);
 int runOpenCommand(CommandContext &context);
+int runWindowsCommand(CommandContext &context);

@@ -28,6 +28,9 @@ const Form forms[] = {
      "through the macro tool when that IDE runs; a Lazarus project in Lazarus;\n"
      "--ide NAME in that IDE, --editor in the editor (at --line);\n"
      "tells what it starts; --dry-run starts nothing"},
+    {"windows", "windows",
+     "the running Delphi IDE windows on the X11 display, as the IDE\n"
+     "window finder lists them: window, title, class, project, IDE,\nunit and program"},
 };
 
 constexpr int DescriptionColumn = 36;

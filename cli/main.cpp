@@ -16,7 +16,7 @@ struct Command {
 const Command commands[] = {
     {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand},
     {"analyse", runAnalyseCommand},     {"ides", runIdesCommand},
-    {"open", runOpenCommand},
+    {"open", runOpenCommand},           {"windows", runWindowsCommand},
 };
 
 bool isHelp(const QString &arg)

@@ -42,8 +42,10 @@ public:
     // every top-level window. A text of 1 to 255 characters travels (as a global atom would carry
     // it); an empty or longer text travels as nothing.
     virtual bool postText(WindowHandle window, quint32 message, quint32 wParam, const QString &text) = 0;
-    // Sends `data` tagged `kind` (WM_COPYDATA's dwData) to the window and waits until it was handled.
-    virtual bool sendData(WindowHandle window, quint64 kind, const QByteArray &data) = 0;
+    // Sends `data` tagged `kind` (WM_COPYDATA's dwData) to the window, naming `sender` (WM_COPYDATA's
+    // wParam, the sending program's window; 0 for none), and waits until it was handled. False when
+    // the receiver did not answer in time.
+    virtual bool sendData(WindowHandle window, quint64 kind, const QByteArray &data, WindowHandle sender = 0) = 0;
     // Sets the window's class (instance and class name, as X11's WM_CLASS carries them), so other
     // programs can find it by class; false when the window system has no such notion or the window is gone.
     virtual bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) = 0;

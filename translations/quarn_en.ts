@@ -418,6 +418,33 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>TF_FindWin</name>
+    <message>
+        <source>Aktuell in Delphi bearbeitetes Projekt in Quarn-Editor öffnen... </source>
+        <translation>Open the project, currently open in Delphi...</translation>
+    </message>
+    <message>
+        <source>Bitte Delphi-IDE wählen:</source>
+        <translation>Select an IDE:</translation>
+    </message>
+    <message>
+        <source>Bitte Projekt wählen:</source>
+        <translation>Select a project:</translation>
+    </message>
+    <message>
+        <source>In aktuell geöffneter Unit, gehe zur Zeile:</source>
+        <translation>In current open unit, goto line:</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProjDlg</name>
     <message>
         <source>Projektdatei (*.dproj, *.dpr, *.lpr):</source>

@@ -16,6 +16,7 @@ public:
         WindowHandle window;
         quint64 kind;
         QByteArray data;
+        WindowHandle sender;
     };
     struct WindowClass {
         WindowHandle window;
@@ -29,6 +30,7 @@ public:
     QList<SentData> sent;
     QList<WindowClass> classesSet;
     QList<WindowHandle> hiddenFromTaskbar;
+    QList<WindowHandle> unanswering; // windows whose program does not handle sent data
 
     QList<TopLevelWindow> topLevelWindows() const override { return windows; }
     bool isWindow(WindowHandle window) const override
@@ -48,10 +50,11 @@ public:
         posted.append({window, message, wParam, text});
         return window == 0 || isWindow(window);
     }
-    bool sendData(WindowHandle window, quint64 kind, const QByteArray &data) override
+    // Recorded; a listed window handles it unless it is in `unanswering`.
+    bool sendData(WindowHandle window, quint64 kind, const QByteArray &data, WindowHandle sender = 0) override
     {
-        sent.append({window, kind, data});
-        return isWindow(window);
+        sent.append({window, kind, data, sender});
+        return isWindow(window) && !unanswering.contains(window);
     }
     // Recorded; a listed window takes the class, so a later search finds it by that class.
     bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override

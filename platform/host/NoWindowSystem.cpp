@@ -15,7 +15,7 @@ public:
     bool isWindow(WindowHandle) const override { return false; }
     bool activateWindow(WindowHandle) override { return false; }
     bool postText(WindowHandle, quint32, quint32, const QString &) override { return false; }
-    bool sendData(WindowHandle, quint64, const QByteArray &) override { return false; }
+    bool sendData(WindowHandle, quint64, const QByteArray &, WindowHandle) override { return false; }
     bool setWindowClass(WindowHandle, const QString &, const QString &) override { return false; }
     bool hideFromTaskbar(WindowHandle) override { return false; }
 };

@@ -29,15 +29,30 @@ constexpr quint32 ActivationByUser = 2;
 constexpr int FrameDepth = 3;
 // The longest name of a global atom of Windows; a longer text travels as no atom.
 constexpr qsizetype AtomNameLimit = 255;
-// Property lengths are counted in 32-bit units.
-constexpr quint32 TextPropertyUnits = 1024;
+// Property lengths are counted in 32-bit units. Titles are read whole up to 256 KiB.
+constexpr quint32 TextPropertyUnits = 65536;
 constexpr quint32 WindowListUnits = 65536;
 
-Owned<xcb_get_property_reply_t> takeProperty(xcb_connection_t *connection, xcb_get_property_cookie_t cookie)
+// The reply to a request about a window; `gone` is set when the window no longer exists.
+template <typename Reply, typename Cookie>
+Reply *takeReply(xcb_connection_t *connection, Reply *(*take)(xcb_connection_t *, Cookie, xcb_generic_error_t **),
+                 Cookie cookie, bool &gone)
 {
     xcb_generic_error_t *error = nullptr;
-    Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, &error));
+    Reply *reply = take(connection, cookie, &error);
+    if (error && (error->error_code == XCB_WINDOW || error->error_code == XCB_DRAWABLE))
+        gone = true;
     std::free(error);
+    return reply;
+}
+
+Owned<xcb_get_property_reply_t> takeProperty(xcb_connection_t *connection, xcb_get_property_cookie_t cookie,
+                                             bool *gone = nullptr)
+{
+    bool windowGone = false;
+    Owned<xcb_get_property_reply_t> reply(takeReply(connection, xcb_get_property_reply, cookie, windowGone));
+    if (gone && windowGone)
+        *gone = true;
     return reply;
 }
 
@@ -238,16 +253,19 @@ QList<TopLevelWindow> X11WindowSystem::describe(const QList<quint32> &windows, b
 {
     struct Asked {
         xcb_get_window_attributes_cookie_t attributes;
-        xcb_get_property_cookie_t netName, name, wmClass, pid, machine, state;
+        xcb_get_geometry_cookie_t geometry;
+        xcb_get_property_cookie_t netName, name, wmClass, transientFor, pid, machine, state;
     };
     std::vector<Asked> asked;
     asked.reserve(size_t(windows.size()));
     for (quint32 window : windows) {
         asked.push_back({
             xcb_get_window_attributes(connection, window),
+            xcb_get_geometry(connection, window),
             askProperty(connection, window, atoms.netWmName, atoms.utf8String, TextPropertyUnits),
             askProperty(connection, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, TextPropertyUnits),
             askProperty(connection, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, TextPropertyUnits),
+            askProperty(connection, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1),
             askProperty(connection, window, atoms.netWmPid, XCB_ATOM_CARDINAL, 1),
             askProperty(connection, window, XCB_ATOM_WM_CLIENT_MACHINE, XCB_GET_PROPERTY_TYPE_ANY, 64),
             askProperty(connection, window, atoms.netWmState, XCB_ATOM_ATOM, 64),
@@ -258,18 +276,23 @@ QList<TopLevelWindow> X11WindowSystem::describe(const QList<quint32> &windows, b
     QList<TopLevelWindow> result;
     for (qsizetype i = 0; i < windows.size(); ++i) {
         const Asked &cookies = asked[size_t(i)];
-        xcb_generic_error_t *error = nullptr;
-        Owned<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(connection, cookies.attributes, &error));
-        std::free(error);
-        const auto netName = takeProperty(connection, cookies.netName);
-        const auto name = takeProperty(connection, cookies.name);
-        const auto wmClass = takeProperty(connection, cookies.wmClass);
-        const auto pid = takeProperty(connection, cookies.pid);
-        const auto machine = takeProperty(connection, cookies.machine);
-        const auto state = takeProperty(connection, cookies.state);
-        if (!attributes)
-            continue; // gone since it was listed
+        // Every reply is taken, even of a window found gone, so none is left waiting on the connection.
+        bool gone = false;
+        const Owned<xcb_get_window_attributes_reply_t> attributes(
+            takeReply(connection, xcb_get_window_attributes_reply, cookies.attributes, gone));
+        const Owned<xcb_get_geometry_reply_t> geometry(
+            takeReply(connection, xcb_get_geometry_reply, cookies.geometry, gone));
+        const auto netName = takeProperty(connection, cookies.netName, &gone);
+        const auto name = takeProperty(connection, cookies.name, &gone);
+        const auto wmClass = takeProperty(connection, cookies.wmClass, &gone);
+        const auto transientFor = takeProperty(connection, cookies.transientFor, &gone);
+        const auto pid = takeProperty(connection, cookies.pid, &gone);
+        const auto machine = takeProperty(connection, cookies.machine, &gone);
+        const auto state = takeProperty(connection, cookies.state, &gone);
+        // A window destroyed since it was listed, even between two of these requests, is left out
+        // rather than described by halves.
+        if (gone || !attributes || !geometry)
+            continue;
 
         TopLevelWindow window;
         window.handle = windows.at(i);
@@ -279,11 +302,17 @@ QList<TopLevelWindow> X11WindowSystem::describe(const QList<quint32> &windows, b
             window.title = name->type == atoms.utf8String ? QString::fromUtf8(firstString(*legacy))
                                                           : QString::fromLatin1(firstString(*legacy));
         }
+        // WM_CLASS: the instance name, NUL, the class name, NUL.
         if (const auto classes = propertyBytes(wmClass.get(), XCB_ATOM_STRING, 8)) {
+            window.instanceName = QString::fromLatin1(firstString(*classes));
             const qsizetype split = classes->indexOf('\0');
             if (split >= 0)
                 window.className = QString::fromLatin1(firstString(classes->mid(split + 1)));
         }
+        if (const auto owners = propertyNumbers(transientFor.get(), XCB_ATOM_WINDOW))
+            window.transient = !owners->isEmpty() && owners->first() != XCB_WINDOW_NONE;
+        window.width = geometry->width;
+        window.height = geometry->height;
         window.visible = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         if (window.visible && withWindowManager) {
             if (const auto states = propertyNumbers(state.get(), XCB_ATOM_ATOM))
@@ -430,9 +459,9 @@ bool X11WindowSystem::waitForPropertyDeletion(quint32 window, quint32 property) 
     }
 }
 
-bool X11WindowSystem::sendData(WindowHandle window, quint64 kind, const QByteArray &data)
+bool X11WindowSystem::sendData(WindowHandle window, quint64 kind, const QByteArray &data, WindowHandle sender)
 {
-    if (!isWindow(window))
+    if (!isWindow(window) || sender > 0xFFFFFFFFu)
         return false;
     const quint32 target = quint32(window);
     // ChangeProperty carries 24 bytes of its own besides the data.
@@ -449,9 +478,12 @@ bool X11WindowSystem::sendData(WindowHandle window, quint64 kind, const QByteArr
                   xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, target, atoms.quarnCopyData,
                                               atoms.quarnCopyData, 8, quint32(data.size()), data.constData()))) {
         const quint32 announcement[5] = {quint32(kind & 0xFFFFFFFFu), quint32(kind >> 32), quint32(data.size()),
-                                         atoms.quarnCopyData, 0};
+                                         atoms.quarnCopyData, quint32(sender)};
         handled = sendClientMessage(target, atoms.quarnCopyData, announcement) &&
                   waitForPropertyDeletion(target, atoms.quarnCopyData);
+        // Nobody took it in time: a receiver that wakes up later finds nothing rather than stale data.
+        if (!handled)
+            succeeded(connection, xcb_delete_property_checked(connection, target, atoms.quarnCopyData));
     }
     const quint32 none = XCB_EVENT_MASK_NO_EVENT;
     succeeded(connection, xcb_change_window_attributes_checked(connection, target, XCB_CW_EVENT_MASK, &none));

@@ -7,16 +7,21 @@
 struct xcb_connection_t;
 
 // Top-level windows and messages between programs on an X11 display, over a connection of its own
-// (never the toolkit's). Without a display, or for a window that is gone, every call gives the
-// neutral result (empty list, false, 0).
+// (never the toolkit's). Without a display, for a window that is gone, or once the X server went
+// away, every call gives the neutral result (empty list, false, 0).
 //
 // Windows: with a window manager (a valid _NET_SUPPORTING_WM_CHECK on the root) the root's
 // _NET_CLIENT_LIST_STACKING, else _NET_CLIENT_LIST, topmost first; without one the root's children,
 // topmost first, where a frame without WM_CLASS stands for the client inside it (the descendant with
-// WM_STATE). Title: _NET_WM_NAME (UTF-8), else WM_NAME (Latin-1, or UTF-8 when so typed). Class: the
-// second string of WM_CLASS. Visible: mapped and viewable and, with a window manager, not
-// _NET_WM_STATE_HIDDEN. Process file: /proc/<_NET_WM_PID>/exe when the window's WM_CLIENT_MACHINE is
-// this machine (or unset) and the link is readable.
+// WM_STATE). A listed window that is destroyed before all of it was read is left out. What is read:
+//   title         _NET_WM_NAME (UTF-8), else WM_NAME (Latin-1, or UTF-8 when so typed); the first
+//                 string, read whole up to 256 KiB;
+//   instanceName  the first string of WM_CLASS; className the second;
+//   transient     WM_TRANSIENT_FOR names a window;
+//   width, height the window's own size (without a frame);
+//   visible       mapped and viewable and, with a window manager, not _NET_WM_STATE_HIDDEN;
+//   processFile   /proc/<_NET_WM_PID>/exe when the window's WM_CLIENT_MACHINE is this machine (or
+//                 unset) and the link is readable.
 //
 // postText() wire format: a ClientMessage event, format 32, sent to the window with an empty event
 // mask (so it reaches the client that created the window) and flushed at once:
@@ -29,14 +34,27 @@ struct xcb_connection_t;
 //   data32[4]    = 0
 // Window 0 sends the event to every top-level window listed by topLevelWindows().
 //
-// sendData() wire format (the counterpart of WM_COPYDATA, modelled on ICCCM selection transfers):
-//   1. the bytes are stored as the property "_QUARN_COPYDATA" (type "_QUARN_COPYDATA", format 8) on the
-//      target window, replacing an earlier value;
-//   2. a ClientMessage, format 32, message_type "_QUARN_COPYDATA", goes to the window as above with
-//      data32 = {kind low 32 bits, kind high 32 bits, byte count, the property's atom, 0};
-//   3. the receiver reads the property with delete = true; that deletion is the sign of "handled".
-// The sender waits for the deletion (PropertyNotify, state Delete) up to dataMessageTimeout()
-// milliseconds and returns true only when it came. A window that is destroyed meanwhile gives false.
+// sendData() wire format, the counterpart of WM_COPYDATA (modelled on ICCCM selection transfers).
+// The receiver is the client that created the target window, for instance an IDE add-in:
+//   1. The sender selects PropertyChange and StructureNotify on the target window, then stores the
+//      bytes as the property "_QUARN_COPYDATA" (type "_QUARN_COPYDATA", format 8) on it, replacing
+//      an earlier value.
+//   2. It sends a ClientMessage to the window as postText() does:
+//        message_type = the atom "_QUARN_COPYDATA"
+//        data32[0]    = kind, low 32 bits  (WM_COPYDATA's dwData)
+//        data32[1]    = kind, high 32 bits
+//        data32[2]    = byte count          (cbData)
+//        data32[3]    = the property's atom ("_QUARN_COPYDATA")
+//        data32[4]    = the sender's window (WM_COPYDATA's wParam); 0 when none was given
+//   3. The receiver reads the property data32[3] of the event's window with delete = True (any type,
+//      offset 0, a length of at least (count + 3) / 4 units), and does so also for a kind it does
+//      not know. That deletion is the answer "handled"; there is no other reply.
+//   4. The sender waits for the deletion (a PropertyNotify with state Delete) up to
+//      dataMessageTimeout() milliseconds, 5 s unless changed, and returns true only when it came. A
+//      window destroyed meanwhile, or no deletion in time, gives false; in the second case the sender
+//      deletes the property itself, so a receiver that reads it late finds none (type None) and
+//      must ignore the message.
+// One transfer to a window at a time: a second sender would replace the first one's bytes.
 class X11WindowSystem final : public WindowSystem
 {
 public:
@@ -56,12 +74,14 @@ public:
     // Maps the window and, with a window manager, asks it (EWMH _NET_ACTIVE_WINDOW) to activate it.
     bool activateWindow(WindowHandle window) override;
     bool postText(WindowHandle window, quint32 message, quint32 wParam, const QString &text) override;
-    bool sendData(WindowHandle window, quint64 kind, const QByteArray &data) override;
+    // `sender` must be an X11 window id (32 bits) or 0.
+    bool sendData(WindowHandle window, quint64 kind, const QByteArray &data, WindowHandle sender = 0) override;
     bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override;
     // With a window manager, asks it (EWMH _NET_WM_STATE, action add) for _NET_WM_STATE_SKIP_TASKBAR and
     // _NET_WM_STATE_SKIP_PAGER; without one there is no taskbar and nothing is done.
     bool hideFromTaskbar(WindowHandle window) override;
 
+    static constexpr int DefaultDataMessageTimeout = 5000; // milliseconds
     int dataMessageTimeout() const { return dataTimeoutMs; }
     void setDataMessageTimeout(int milliseconds) { dataTimeoutMs = milliseconds; }
 
@@ -95,5 +115,5 @@ private:
     xcb_connection_t *connection = nullptr;
     quint32 root = 0;
     Atoms atoms;
-    int dataTimeoutMs = 3000;
+    int dataTimeoutMs = DefaultDataMessageTimeout;
 };

@@ -80,6 +80,7 @@ TEST(HelpAndVersion, OneTextPerQuestion)
         {Quarn, {{"--help"}, {"-h"}, {"help"}, {"--json", "help"}}},
         {Quarn, {{"catalogue", "--help"}, {"help", "catalogue"}, {"catalogue", "show", "--help"}}},
         {Quarn, {{"ides", "--help"}, {"help", "ides"}}},
+        {Quarn, {{"windows", "--help"}, {"help", "windows"}}},
         {Manager, {{"--help"}, {"-h"}, {"Slave", "Delphi 7", "--help"}}},
         {Manager, {{"--version"}, {"--version", "--help"}}},
     };
@@ -96,7 +97,7 @@ TEST(HelpAndVersion, OneTextPerQuestion)
     EXPECT_EQ(run(Quarn, {}).err, help);
     EXPECT_TRUE(run(Quarn, {"frobnicate"}).err.endsWith(help));
     for (const QStringList &wrong : {QStringList{"catalogue"}, QStringList{"version-name"}, QStringList{"analyse"},
-                                     QStringList{"ides", "extra"}}) {
+                                     QStringList{"ides", "extra"}, QStringList{"windows", "extra"}}) {
         SCOPED_TRACE(wrong.join(' ').toStdString());
         const QByteArray usage = run(Quarn, wrong).err;
         EXPECT_TRUE(usage.startsWith("usage: quarn [--json] ")) << usage.constData();

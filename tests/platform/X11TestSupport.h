@@ -103,10 +103,10 @@ public:
         return name;
     }
 
-    xcb_window_t createWindow(xcb_window_t parent = 0, bool mapped = true)
+    xcb_window_t createWindow(xcb_window_t parent = 0, bool mapped = true, quint16 width = 40, quint16 height = 30)
     {
         const xcb_window_t window = xcb_generate_id(connection);
-        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, parent ? parent : root, 0, 0, 40, 30, 0,
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, parent ? parent : root, 0, 0, width, height, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
         if (mapped)
             xcb_map_window(connection, window);

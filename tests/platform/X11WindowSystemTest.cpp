@@ -346,6 +346,7 @@ TEST_F(X11WindowSystemTest, SetWindowClassIsReadThroughWmClass)
 TEST_F(X11WindowSystemTest, DataMessageIsHandedOverAsAPropertyTheReceiverDeletes)
 {
     const xcb_window_t receiverWindow = client->createWindow();
+    const xcb_window_t senderWindow = client->createWindow();
     client->sync();
     const QByteArray path = QStringLiteral("/home/ana/Projekte/Grüße.dproj").toUtf8();
 
@@ -366,7 +367,7 @@ TEST_F(X11WindowSystemTest, DataMessageIsHandedOverAsAPropertyTheReceiverDeletes
         received = client->property(receiverWindow, announcement.data.data32[3], true);
         client->sync();
     });
-    const bool handled = windows->sendData(receiverWindow, 10023, path);
+    const bool handled = windows->sendData(receiverWindow, 10023, path, senderWindow);
     receiver.join();
 
     EXPECT_TRUE(handled);
@@ -376,10 +377,18 @@ TEST_F(X11WindowSystemTest, DataMessageIsHandedOverAsAPropertyTheReceiverDeletes
     EXPECT_EQ(announcement.data.data32[1], 0u);
     EXPECT_EQ(announcement.data.data32[2], quint32(path.size()));
     EXPECT_EQ(client->atomName(announcement.data.data32[3]), QByteArray(X11WindowSystem::CopyDataAtomName));
+    EXPECT_EQ(announcement.data.data32[4], senderWindow);
 
-    // Nobody takes it: not handled, and the wait ends.
+    // Nobody takes it: not handled, the wait ends, and nothing is left for a late reader.
+    EXPECT_EQ(windows->dataMessageTimeout(), X11WindowSystem::DefaultDataMessageTimeout);
     windows->setDataMessageTimeout(200);
+    const QDeadlineTimer limit(5000);
     EXPECT_FALSE(windows->sendData(receiverWindow, 10023, path));
+    EXPECT_FALSE(limit.hasExpired());
+    client->sync();
+    EXPECT_TRUE(client->property(receiverWindow, announcement.data.data32[3]).isEmpty());
+    // A sender beyond X11's window ids is refused before anything is sent.
+    EXPECT_FALSE(windows->sendData(receiverWindow, 10023, path, 0x100000000ULL));
 }
 
 TEST_F(X11WindowSystemTest, ActivateWindowMapsAndAsksTheWindowManagerToActivate)
@@ -426,6 +435,44 @@ TEST_F(X11WindowSystemTest, TheWindowManagerIsAskedToKeepAWindowOffTheTaskbar)
     EXPECT_EQ(messages.first().data.data32[2], client->atom("_NET_WM_STATE_SKIP_PAGER"));
 }
 
+TEST_F(X11WindowSystemTest, LongTitlesAreReadWhole)
+{
+    const QString umlauts(10000, QChar(0xC4)); // two bytes each in UTF-8
+    const QString letters(10000, QLatin1Char('x'));
+    struct Case {
+        const char *what;
+        QByteArray property, type, bytes;
+        QString title;
+    };
+    const QList<Case> cases = {
+        {"_NET_WM_NAME", "_NET_WM_NAME", "UTF8_STRING", umlauts.toUtf8(), umlauts},
+        {"WM_NAME", "WM_NAME", "STRING", letters.toLatin1(), letters},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.what);
+        const xcb_window_t window = client->createWindow();
+        client->setText(window, each.property, each.type, each.bytes);
+        client->sync();
+        const std::optional<TopLevelWindow> found = listed(window);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->title.size(), 10000);
+        EXPECT_EQ(found->title, each.title);
+    }
+}
+
+TEST_F(X11WindowSystemTest, WindowsGoneBeforeTheyWereReadAreLeftOut)
+{
+    const xcb_window_t alive = client->createWindow();
+    const xcb_window_t destroyed = client->createWindow();
+    client->sync();
+    xcb_destroy_window(client->connection, destroyed);
+    client->sync();
+    const xcb_window_t neverMade = (alive | 0xFFFF) - 1;
+    // A window manager's list that lags behind.
+    playWindowManager({alive, destroyed, neverMade});
+    EXPECT_EQ(listedHandles(), QList<WindowHandle>{alive});
+}
+
 TEST_F(X11WindowSystemTest, GoneWindowsAndMissingDisplaysGiveNeutralResults)
 {
     const xcb_window_t window = client->createWindow();
@@ -454,9 +501,15 @@ TEST_F(X11WindowSystemTest, GoneWindowsAndMissingDisplaysGiveNeutralResults)
     EXPECT_FALSE(nowhere.setWindowClass(client->root, QStringLiteral("a"), QStringLiteral("b")));
 
     // A server that goes away leaves a connection that answers nothing.
+    const xcb_window_t lastWindow = client->createWindow();
+    client->sync();
     server.reset();
     EXPECT_TRUE(windows->topLevelWindows().isEmpty());
     EXPECT_FALSE(windows->isWindow(client->root));
+    EXPECT_FALSE(windows->activateWindow(lastWindow));
+    EXPECT_FALSE(windows->postText(lastWindow, 7024, 9999, QStringLiteral("Hello")));
+    EXPECT_FALSE(windows->sendData(lastWindow, 10023, "x", lastWindow));
+    EXPECT_EQ(windows->findWindow([](const TopLevelWindow &) { return true; }), 0u);
 }
 
 TEST(HostWindowSystemTest, OffscreenProgramsGetNoX11Backend)
