@@ -3,10 +3,13 @@
 #include "app/CatalogueQuestions.h"
 #include "app/Directories.h"
 #include "catalogue/CatalogueDocument.h"
+#include "catalogue/ProjectFileSearch.h"
 #include "catalogue/VersionWarning.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/EntryOpener.h"
 #include "catalogue/forms/ProjectListPanel.h"
+#include "ide/CallerIde.h"
+#include "ide/forms/FindWin.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/Platform.h"
 #include "settings/ProgramValues.h"
@@ -27,13 +30,13 @@
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -358,6 +361,11 @@ void TMainForm::connectCommands()
             [this] { PopWP->popup(bnMenu->mapToGlobal(QPoint(0, bnMenu->height()))); });
 
     EntryOpener &opener = Child_Manager->entryOpener();
+    // In SlaveMode projects go to the add-in that started the program, naming this window.
+    opener.setCallerLink([this](const QString &path) {
+        return SendToCallerIDE(Platform::current().windowSystem(), WindowHandle(quint32(program().CallerWindow)),
+                               winId(), path);
+    });
     connect(bnOpenInIDE, &QToolButton::clicked, this,
             [this, &opener] { opener.chooseIdeFor(Child_Manager->selectedNode(), bnOpenInIDE); });
     connect(StarteProgramm1, &QAction::triggered, Child_Manager, &TChild_Manager::runCompiledProgram);
@@ -500,10 +508,22 @@ void TMainForm::showIdeManager(bool moveIndicator)
     CardToolbar->setCurrentWidget(CardToolbarIDE);
 }
 
+void TMainForm::openProjectLoadedInDelphi()
+{
+    ProjectLists &lists = Child_Manager->projectLists();
+    TF_FindWin finder(
+        Platform::current().windowSystem().topLevelWindows(),
+        [&lists](const QString &name) { return ProjectFilesNamed(lists, name); }, this);
+    if (finder.exec() != QDialog::Accepted)
+        return;
+    Child_Manager->entryOpener().openProjectAtUnit(finder.selectedProject(), finder.FindUnit, finder.lineText());
+}
+
 void TMainForm::showVersionWarning()
 {
     Tf_Info info(this);
-    info.mInfo->setPlainText(QString(VersionWarning::text(warningPicture)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    info.mInfo->setPlainText(
+        QString(VersionWarning::text(warningPicture)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     info.exec();
 }
 

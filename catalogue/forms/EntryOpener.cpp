@@ -57,8 +57,7 @@ void letPendingWorkRun()
 } // namespace
 
 EntryOpener::EntryOpener(IdeMenus &ideMenus, QWidget *owner)
-    : QObject(owner), ides(ideMenus), owner(owner), moreExe(new QMenu(owner)),
-      environment(&DefaultLaunchEnvironment)
+    : QObject(owner), ides(ideMenus), owner(owner), moreExe(new QMenu(owner)), environment(&DefaultLaunchEnvironment)
 {
     moreExe->setObjectName(QStringLiteral("popMoreExe"));
     connect(&ides, &IdeMenus::delphiIdeChosen, this, &EntryOpener::delphiItemChosen);
@@ -193,9 +192,8 @@ void EntryOpener::chooseIdeFor(const CatalogueNode *entry, QWidget *button)
         return;
     TmpDevVersion = record->DevVersion;
     TmpProjFile = record->ProjFile;
-    PopupMenuAtControl(button, record->FrameWork == QLatin1String("LCL") ? ides.PopOpenInLazarus()
-                                                                         : ides.PopOpenInDelphi(),
-                       false);
+    PopupMenuAtControl(
+        button, record->FrameWork == QLatin1String("LCL") ? ides.PopOpenInLazarus() : ides.PopOpenInDelphi(), false);
 }
 
 void EntryOpener::delphiItemChosen(QAction *item)

@@ -2,6 +2,7 @@
 
 #include "../../projects/ProjectFolder.h"
 
+#include "catalogue/CatalogueModel.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/EntryOpener.h"
 #include "catalogue/forms/ProjectTreeView.h"
@@ -9,6 +10,7 @@
 #include "settings/SettingsKeys.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -30,6 +32,9 @@ protected:
         ides.build({FoundIde{"Delphi 12 Athens", delphi12, 27, IdeSource::Settings}},
                    {FoundIde{"Lazarus 2.0", lazarus20, -1, IdeSource::System}});
         project = folder.write("My Projects/App.dproj", "<ProjectVersion>20.1</ProjectVersion>\r\n");
+        QFile editor(folder.write("editor", "#!/bin/sh\n"));
+        editor.setPermissions(editor.permissions() | QFileDevice::ExeOwner);
+        editorCommand = folder.path("editor") + " --line %l %f";
     }
 
     // Adds an entry under "Aktuelle Projekte\VCL" and selects it.
@@ -56,6 +61,7 @@ protected:
             environment.programFolder = folder.path("program");
             environment.wineProgram = "/usr/bin/wine";
             environment.editorCommand = editorCommand;
+            environment.englishIde = program().EnglishIDE;
             environment.windows = [this] { return windows; };
             environment.start = [this](const ProgramLaunch &launch) {
                 starts << launch;
@@ -90,8 +96,6 @@ TEST_F(EntryOpenerTest, DoubleClickStartsTheEntrysIdeOrTheEditor)
         SCOPED_TRACE(c.what);
         starts.clear();
         program().DoubleClickOpenProjIn = c.doubleClickOpenProjIn;
-        editorCommand = folder.path("editor") + " --line %l %f";
-        folder.write("editor", "#!/bin/sh\n");
         addEntry(project, "Delphi 12 Athens", "VCL");
         emit view().TVProj()->nodeDoubleClicked();
         ASSERT_EQ(starts.size(), 1);
