@@ -1,5 +1,6 @@
 #include "ide/forms/IdeMenus.h"
 
+#include "ide/IdeChoice.h"
 #include "ide/IdeVersions.h"
 #include "ide/forms/IdeVersionDelegate.h"
 
@@ -118,6 +119,7 @@ void IdeMenus::build(const QList<FoundIde> &delphiIdes, const QList<FoundIde> &l
                    iconOf(smallPictures.picture(i), largePictures.picture(i)));
     }
 
+    lazarusFound = lazarusIdes;
     for (const FoundIde &ide : lazarusIdes) {
         const int picture = lazarusPictureIndex(ide.name);
         addIdeItem(popLazarus, ide, picture, iconOf(lazarusPictures.picture(picture), QImage()));
@@ -164,18 +166,8 @@ QString IdeMenus::lazarusExecutable(const QString &name) const
 
 QString IdeMenus::lazarusExecutableFor(const QString &devVersion) const
 {
-    QString wanted = devVersion;
-    wanted.remove(QLatin1Char('.'));
-    const QList<QAction *> items = popLazarus->actions();
-    for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        if (menuItemImageIndex(*it) < 0)
-            continue;
-        QString name = (*it)->text();
-        name.remove(QLatin1Char('.'));
-        if (wanted.contains(name))
-            return menuItemHint(*it);
-    }
-    return {};
+    const std::optional<FoundIde> ide = lazarusIdeFor(lazarusFound, devVersion);
+    return ide ? ide->executable : QString();
 }
 
 IdeMenus::OpenInIdeButton IdeMenus::openInIdeButtonState() const

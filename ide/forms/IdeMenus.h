@@ -79,6 +79,7 @@ private:
     static QString executableOf(const QMenu *menu, const QString &name);
 
     PictureSource pictureOf;
+    QList<FoundIde> lazarusFound; // in menu order
     IdeImageList smallPictures{16};
     IdeImageList largePictures{32};
     IdeImageList lazarusPictures{16};
