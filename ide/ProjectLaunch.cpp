@@ -192,8 +192,14 @@ LaunchOutcome ProjectLauncher::openProjectInEditor(const QString &projectFile, c
     const Starts starts(environment);
     const QString project = absolute(projectFile);
     const QString editor = starts.companion(Editor);
-    if (editor.isEmpty())
-        return starts.otherEditor(project, line, folderOf(project), starts.expectedCompanion(Editor));
+    if (editor.isEmpty()) {
+        // Another editor knows no projects: the unit itself opens at the line when it lies in the
+        // project's folder (in any letter case), else the project file.
+        const QString unitFile =
+            unit.isEmpty() ? QString() : resolvePathIgnoringCase(QDir(folderOf(project)).filePath(unit));
+        const QString file = !unitFile.isEmpty() && QFileInfo(unitFile).isFile() ? unitFile : project;
+        return starts.otherEditor(file, line, folderOf(project), starts.expectedCompanion(Editor));
+    }
     return starts.plan(
         editor,
         [&](const PathView &seen) {

@@ -437,3 +437,29 @@ TEST_F(ProjectLaunchTest, ARelativePathIsMeantFromHere)
     EXPECT_EQ(outcome.launch.arguments, QStringList{here + "/sub/-App.lpi"});
     EXPECT_EQ(outcome.launch.folder, here + "/sub");
 }
+
+TEST_F(ProjectLaunchTest, AnotherEditorOpensTheUnitOfAProjectAtTheLine)
+{
+    const QString bin = root + "/bin";
+    make(bin + "/kate", "#!/bin/sh\n", true);
+    environment.searchPath = {bin};
+    environment.editorCommand = "kate --line %l %f";
+    useCompanions({});
+    const QString unit = make(root + "/Host Proj/MAIN.PAS", "unit Main;");
+    const struct {
+        const char *what;
+        QString unit;
+        QString file;
+    } cases[] = {
+        {"the unit beside the project, found in any case", "Main.pas", unit},
+        {"a unit that is not there: the project", "Other.pas", onHost},
+        {"no unit: the project", {}, onHost},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        started.clear();
+        ProjectLauncher(environment).openProjectInEditor(onHost, c.unit, "42");
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_EQ(started[0].arguments, QStringList({"--line", "42", c.file}));
+    }
+}
