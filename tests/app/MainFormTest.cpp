@@ -7,11 +7,13 @@
 #include "catalogue/forms/ProjectTreeView.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "shared/forms/InfoMsg.h"
 #include "shared/forms/MoreInfo.h"
 #include "tests/EnglishTexts.h"
 
 #include <QDir>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -287,4 +289,33 @@ TEST_F(MainFormTest, ASettingsFileThatCannotBeWrittenGetsOneLineOnStderrAtTheEnd
     EXPECT_EQ(fake.dialogs().shownTexts.size(), toldAtStart) << "no message box after the window has gone";
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("settings not saved to"), std::string::npos) << err;
+}
+
+TEST_F(MainFormTest, TheVersionWarningExplainsItself)
+{
+    auto form = start();
+    const struct {
+        int picture;
+        bool english;
+        const char *begins;
+    } cases[] = {
+        {17, false, "\nWarnung: Das Projekt wurde mit einer älteren Version von Delphi erstellt. \n\nBevor Sie"},
+        {16, false, "\nWarnung: Das Projekt wurde mit einer neueren Version von Delphi erstellt. \n\nÖffnen Sie"},
+        {17, true, "\nWarning: The project was created using an older version of Delphi. \n\nBefore opening"},
+        {16, true, "\nWarning: The project was created with a newer version of Delphi. \n\nOnly open this project"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.picture) + (c.english ? " EN" : " DE"));
+        const QString text = inLanguage(c.english, [&] {
+            emit form->childManager()->warningChanged(c.picture);
+            QString text;
+            answerNext<Tf_Info>([&text](Tf_Info *info) {
+                text = info->mInfo->toPlainText();
+                info->accept();
+            });
+            form->bnWarning->click();
+            return text;
+        });
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.begins))) << qPrintable(text);
+    }
 }
