@@ -56,7 +56,12 @@ WuppdiImport WuppdiBranches(const QList<WuppdiGroup> &groups, const QString &win
             // The extension as the plug-in wrote the name, read with either separator.
             if (!IsProjectSourceFile(fromWindowsPath(item)))
                 continue;
-            branch.nodes.push_back(NewEntryNode(PreparedEntry(HostPathOfWuppdiItem(item, winePrefix), ides)));
+            const QString host = HostPathOfWuppdiItem(item, winePrefix);
+            ProjectEntryValues entry = PreparedEntry(host, ides);
+            // A path that names no place here is still a Windows path: its name follows the last "\".
+            if (host == item)
+                entry.name = ProjectNameOf(fromWindowsPath(item));
+            branch.nodes.push_back(NewEntryNode(entry));
             branch.levels.push_back(1);
             import.last.node = int(branch.nodes.size()) - 1;
             ++import.entries;

@@ -143,15 +143,15 @@ TEST(WuppdiImport, AGroupNodePerGroupAndAnEntryPerProjectFile)
     const QList<WuppdiGroup> groups{
         {QStringLiteral("Kunden"),
          {QStringLiteral("C:\\Projekte\\Orders.dproj"), QStringLiteral("C:\\Projekte\\Zip.lpr"),
-          QStringLiteral("C:\\Projekte\\Unit1.pas"), QString()}},
+          QStringLiteral("C:\\Projekte\\Unit1.pas"), QString(), QStringLiteral("D:\\Fehlt\\Lager.dpr")}},
         {QStringLiteral("Leer"), {}},
     };
     const WuppdiImport import = WuppdiBranches(groups, prefix.path(), IdeNameLists::known());
     ASSERT_EQ(import.branches.size(), 2u);
-    EXPECT_EQ(import.entries, 2);
+    EXPECT_EQ(import.entries, 3);
     const NodeBranch &first = import.branches.front();
-    ASSERT_EQ(first.nodes.size(), 3u);
-    EXPECT_EQ(first.levels, (std::vector<int>{0, 1, 1}));
+    ASSERT_EQ(first.nodes.size(), 4u);
+    EXPECT_EQ(first.levels, (std::vector<int>{0, 1, 1, 1}));
     EXPECT_EQ(first.nodes[0].text, QStringLiteral("Kunden"));
     EXPECT_EQ(first.nodes[0].kind, NodeKind::MainHeading);
     EXPECT_FALSE(first.nodes[0].record.has_value());
@@ -163,6 +163,9 @@ TEST(WuppdiImport, AGroupNodePerGroupAndAnEntryPerProjectFile)
     EXPECT_EQ(first.nodes[2].record->ProjFile, prefix.filePath(QStringLiteral("drive_c/Projekte/Zip.lpr")));
     EXPECT_EQ(first.nodes[2].record->FrameWork, QStringLiteral("VCL"));
     EXPECT_EQ(first.nodes[2].record->DevVersion, IdeNameLists::known().delphi.last());
+    // A drive the prefix lacks: the entry keeps the path as written and is named after its file.
+    EXPECT_EQ(first.nodes[3].text, QStringLiteral("Lager"));
+    EXPECT_EQ(first.nodes[3].record->ProjFile, QStringLiteral("D:\\Fehlt\\Lager.dpr"));
     EXPECT_EQ(import.branches[1].nodes.size(), 1u);
     // The group made last, which has no entry, is the node to show.
     EXPECT_EQ(import.last.branch, 1);
