@@ -6,6 +6,7 @@
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "ide/forms/IdeMenus.h"
+#include "importing/forms/CatalogueImports.h"
 #include "platform/Platform.h"
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
@@ -111,6 +112,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createCatalogueView();
     bindCommandButtons();
     connectCommands();
+    connectImports();
 }
 
 TMainForm::~TMainForm()
@@ -358,6 +360,16 @@ void TMainForm::connectCommands()
         later->setEnabled(false);
     for (QToolButton *later : {bnOpenInIDE, bnFromClipboard, bnWarning})
         later->setEnabled(false);
+}
+
+void TMainForm::connectImports()
+{
+    // Drops from a file manager, the clipboard and the wuppdi plug-in's favourites.
+    imports = new CatalogueImports(*catalogue, *Child_Manager, *ides, this);
+    bnFromClipboard->setEnabled(true);
+    connect(bnFromClipboard, &QToolButton::clicked, imports, &CatalogueImports::importFromClipboard);
+    Projektevonwuppdiimportieren1->setEnabled(true);
+    connect(Projektevonwuppdiimportieren1, &QAction::triggered, imports, &CatalogueImports::importFromWuppdi);
 }
 
 bool TMainForm::SaveTreeData()
