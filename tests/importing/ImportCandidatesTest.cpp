@@ -115,3 +115,24 @@ TEST(FrameworkFilter, PassesByThePartOfItsTextOrAlways)
     EXPECT_EQ(FrameworkFilter::indexOfFramework(QString()), 0);
     EXPECT_EQ(FrameworkFilter::indexOfFramework(QStringLiteral("vcl")), -1);
 }
+
+TEST(ImportCandidates, TenMegabytesOfClipboardText)
+{
+    // A log file pasted by mistake, with a project named here and there and one endless line.
+    QString text;
+    text.reserve(10 * 1024 * 1024 + 1024);
+    int projects = 0;
+    for (int i = 0; text.size() < 9 * 1024 * 1024; ++i) {
+        if (i % 100 == 0) {
+            text += QStringLiteral("/home/u/Projekte/P%1.dproj\r\n").arg(i);
+            ++projects;
+        } else {
+            text += QStringLiteral("%1 INFO nothing of interest happened here at all\r\n").arg(i);
+        }
+    }
+    text += QString(1024 * 1024, QLatin1Char('x')) + QStringLiteral(".dpr");
+    const QStringList kept = ClipboardProjectFiles(ClipboardCandidates(text, {}));
+    ASSERT_EQ(kept.size(), projects + 1);
+    EXPECT_EQ(kept.first(), QStringLiteral("/home/u/Projekte/P0.dproj"));
+    EXPECT_EQ(kept.last().size(), 1024 * 1024 + 4);
+}

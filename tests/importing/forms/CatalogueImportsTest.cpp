@@ -186,6 +186,29 @@ TEST_F(CatalogueImportsTest, ADropGoesToTheNodeOneStepBeforeAnEntry)
     }
 }
 
+TEST_F(CatalogueImportsTest, TwentyThousandDroppedFilesEndWithAllesAbbrechen)
+{
+    imports();
+    QStringList files;
+    for (int i = 0; i < 20000; ++i)
+        files << QStringLiteral("/home/u/Ablage/Projekt%1.dproj").arg(i);
+    int asked = 0;
+    answerNext<TF_ProjDlg>([&asked](TF_ProjDlg *first) {
+        ASSERT_NE(first, nullptr);
+        ++asked;
+        answerNext<TF_ProjDlg>([&asked](TF_ProjDlg *second) {
+            ASSERT_NE(second, nullptr);
+            ++asked;
+            second->bnCancelAll->click();
+        });
+        first->bnOK->click();
+    });
+    imports().filesDropped(firstList(), files, node("Archiv\\VCL"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(below("Archiv\\VCL"), QStringList{"Projekt0"});
+    EXPECT_EQ(document->undoStack()->count(), 1);
+}
+
 TEST_F(CatalogueImportsTest, PlainTextIsNoDropAndOtherFilesAreLeftAlone)
 {
     imports();
