@@ -20,8 +20,8 @@ public:
     // The item's text as stored (German), which the closing message of an import names.
     QString text() const { return items().value(itemIndex); }
     // Whether an entry of `framework` is imported: always with the first item, otherwise when the
-    // framework is part of the item's text ("VCL" in "Nur VCL"). An entry without a framework passes
-    // only the first item.
+    // item's text holds the framework ("VCL" in "Nur VCL"). An entry without a framework passes only
+    // the first item.
     bool passes(const QString &framework) const;
 
 private:

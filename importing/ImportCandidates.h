@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Which files the bulk paths take. The tests look for the lower-cased extension (with its dot) as a
-// part of a joined list of extensions, as the program always did: so ".d" and ".lp" count as
+// Which files the bulk paths take. The tests look for the lower-cased extension (with its dot)
+// inside a joined list of extensions, as the program always did: so ".d" and ".lp" count as
 // project files, while ".pr" does not. A name without extension counts as none of them.
 
 // Within ".dpr.dproj.lpr": a project file or program source that becomes one entry.

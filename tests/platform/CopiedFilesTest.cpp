@@ -33,7 +33,7 @@ TEST(CopiedFiles, UriListLinesBecomeLocalFilesInTheirOrder)
         {"percent-encoded blanks and umlauts", "file:///home/u/Mein%20Projekt/K%C3%BCche.dproj\r\n",
          files({"/home/u/Mein Projekt/Küche.dproj"})},
         {"a name holding a line break", "file:///tmp/zwei%0AZeilen.dpr\r\n", files({"/tmp/zwei\nZeilen.dpr"})},
-        {"comments and blank lines", "# from Dolphin\r\n\r\nfile:///p/A.dpr\r\n   \r\n", files({"/p/A.dpr"})},
+        {"comments and blank lines", "# copied files\r\n\r\nfile:///p/A.dpr\r\n   \r\n", files({"/p/A.dpr"})},
         {"localhost and the short form", "file://localhost/p/A.dpr\r\nfile:/p/B.dpr\r\n",
          files({"/p/A.dpr", "/p/B.dpr"})},
         {"other machines and other schemes are no local files",
