@@ -11,6 +11,7 @@
 #include "ide/CallerIde.h"
 #include "ide/forms/FindWin.h"
 #include "ide/forms/IdeMenus.h"
+#include "importing/forms/CatalogueImports.h"
 #include "platform/Platform.h"
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
@@ -120,6 +121,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     createCatalogueView();
     bindCommandButtons();
     connectCommands();
+    connectImports();
 }
 
 TMainForm::~TMainForm()
@@ -375,11 +377,20 @@ void TMainForm::connectCommands()
     // StopAfterExec: the program ends once a project was handed on.
     connect(&opener, &EntryOpener::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
 
-    // Searching, the options and the imports come with their own features; until then their
-    // commands are shown disabled.
-    for (QAction *later : {Find1, Optionen1, Optionen2, Projektevonwuppdiimportieren1})
+    // Searching and the options come with their own features; until then their commands are
+    // shown disabled.
+    for (QAction *later : {Find1, Optionen1, Optionen2})
         later->setEnabled(false);
-    bnFromClipboard->setEnabled(false);
+}
+
+void TMainForm::connectImports()
+{
+    // Drops from a file manager, the clipboard and the wuppdi plug-in's favourites.
+    imports = new CatalogueImports(*catalogue, *Child_Manager, *ides, this);
+    bnFromClipboard->setEnabled(true);
+    connect(bnFromClipboard, &QToolButton::clicked, imports, &CatalogueImports::importFromClipboard);
+    Projektevonwuppdiimportieren1->setEnabled(true);
+    connect(Projektevonwuppdiimportieren1, &QAction::triggered, imports, &CatalogueImports::importFromWuppdi);
 }
 
 bool TMainForm::SaveTreeData()

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class CatalogueImports;
 class IdeMenus;
 class QAction;
 class QFrame;
@@ -102,6 +103,7 @@ private:
     // The toolbar buttons that show a command of the catalogue view or a menu command.
     void bindCommandButtons();
     void connectCommands();
+    void connectImports();
     void createCatalogueView();
     void moveIndicatorUnder(QToolButton *button);
     void showWarning(int picture);
@@ -113,6 +115,7 @@ private:
     IdeMenus *ides = nullptr;
     CatalogueDocument *catalogue = nullptr;
     TChild_Manager *Child_Manager = nullptr;
+    CatalogueImports *imports = nullptr;
     int fLockClientWindowUpdateCount = 0;
     bool firstShown = false;
     int warningPicture = 0;

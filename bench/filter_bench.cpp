@@ -77,12 +77,14 @@ int main(int argc, char **argv)
     QString grepCount;
     const qint64 grep = bestOf([&] {
         QProcess process;
-        process.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("12"), namesFile});
+        process.start(QStringLiteral("grep"),
+                      {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("12"), namesFile});
         process.waitForFinished();
         grepCount = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     });
 
-    std::printf("filter %d entries with \"12\": %zu found, %.1f ms (best of %d)\n", Entries, found, filter / 1e6, Rounds);
+    std::printf("filter %d entries with \"12\": %zu found, %.1f ms (best of %d)\n", Entries, found, filter / 1e6,
+                Rounds);
     std::printf("grep -c -i 12 over the names: %s lines, %.1f ms\n", qPrintable(grepCount), grep / 1e6);
     std::printf("filter / grep = %.2f\n", double(filter) / double(grep));
     return found == size_t(grepCount.toLongLong()) ? 0 : 1;

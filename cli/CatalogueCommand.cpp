@@ -1,8 +1,10 @@
 // quarn catalogue show FILE      the catalogue tree in file order (text, or JSON with --json)
 // quarn catalogue copy [--force] IN OUT
 //                                loads IN and saves it to OUT as the program does (with its backup)
+// quarn catalogue add ..., quarn catalogue import-wuppdi ...: see CatalogueImports.cpp
 // A damaged file shows what could be read and ends with exit code 3.
 #include "catalogue/CatalogueFile.h"
+#include "cli/CatalogueImports.h"
 #include "cli/Commands.h"
 #include "cli/FileProblems.h"
 #include "cli/Report.h"
@@ -208,6 +210,10 @@ int runCatalogueCommand(CommandContext &context)
     const QString action = args.isEmpty() ? QString() : args.takeFirst();
     if (action == QLatin1String("show") && args.size() == 1)
         return show(context, args[0]);
+    if (action == QLatin1String("add"))
+        return addToCatalogue(context, args);
+    if (action == QLatin1String("import-wuppdi"))
+        return importWuppdiIntoCatalogue(context, args);
     if (action == QLatin1String("copy")) {
         const bool force = args.removeAll(QStringLiteral("--force")) > 0;
         if (args.size() == 2)

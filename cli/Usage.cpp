@@ -18,6 +18,15 @@ const Form forms[] = {
     {"catalogue", "catalogue copy [--force] IN OUT",
      "loads IN and saves it to OUT as the program does, with its backup;\n"
      "a damaged IN is copied only with --force, as far as it reads"},
+    {"catalogue", "catalogue add CATALOGUE [--list N] [--under HEADING/PATH] [--framework VCL|FMX|LCL] FILE...",
+     "adds project files (.dpr .dproj .lpr) and group files (.groupproj)\n"
+     "as the import dialog does without its dialogs: recognised, groups\n"
+     "below a heading of their own, only one framework with --framework;\n"
+     "below HEADING/PATH of list N (1 to 5, default 1), else below the\n"
+     "first node of the list; saves with its backup"},
+    {"catalogue", "catalogue import-wuppdi CATALOGUE INI [--under HEADING/PATH]",
+     "adds the favourites groups of the wuppdi plug-in's INI file to the\n"
+     "first list, their Windows paths found in the Wine prefix"},
     {"version-name", "version-name VERSION", "the IDE name and update of a <ProjectVersion> value"},
     {"analyse", "analyse [--dversion NAME] FILE...",
      "what the program recognises in .dproj/.dpr/.lpr/.groupproj files:\n"

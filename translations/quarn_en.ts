@@ -33,6 +33,49 @@
     </message>
 </context>
 <context>
+    <name>CatalogueImports</name>
+    <message>
+        <source>Selektieren Sie zunächst ein Ordner-Symbol in der Liste!</source>
+        <translation>First select a Folder-Icon in the list!</translation>
+    </message>
+    <message>
+        <source>Kopieren Sie zunächst eine Dateiliste mit Projekten in die Zwischenablage!</source>
+        <translation>First copy a list with project filenames into the clipboard</translation>
+    </message>
+    <message>
+        <source>Kopieren Sie zunächst Projektdateien in die Zwischenablage.</source>
+        <translation>First copy projectfiles (path and name) into the clipboard.</translation>
+    </message>
+    <message>
+        <source>Dem Ordner [ %1 ] Projekte hinzufügen...</source>
+        <translation>Add projects to folder [ %1 ] ...</translation>
+    </message>
+    <message>
+        <source>Selektieren Sie zunächst einen Knoten in einer der Projektlisten.</source>
+        <translation>Select first a node in one of the project lists.</translation>
+    </message>
+    <message>
+        <source>Projekte hinzufügen</source>
+        <translation>Add projects</translation>
+    </message>
+    <message>
+        <source>Projekte aus wuppdi importieren</source>
+        <translation>Import projects from wuppdi</translation>
+    </message>
+    <message>
+        <source>Bitte Ini-Datei wählen ( wuppdiwp.ini ):</source>
+        <translation>Please select Ini-file ( wuppdiwp.ini ):</translation>
+    </message>
+    <message>
+        <source>Zu finden unter </source>
+        <translation>To find under </translation>
+    </message>
+    <message>
+        <source>Projekte von wuppdi importieren</source>
+        <translation>Import projects from wuppdi</translation>
+    </message>
+</context>
+<context>
     <name>CatalogueQuestions</name>
     <message>
         <source>Im Ordner %1 kann der Katalog %2 nicht gespeichert werden: %3.</source>
@@ -176,6 +219,13 @@ It will not be overwritten.</translation>
     <message>
         <source>Klicken Sie rechts auf einen Eintrag mit der rechten Maustaste, um das Verzeichnis anzuzeigen.</source>
         <translation>Right click on an entry on the ride column for more info.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryDialogs</name>
+    <message>
+        <source>Projekt hinzufügen zu: </source>
+        <translation>Add project to: </translation>
     </message>
 </context>
 <context>
@@ -442,6 +492,73 @@ It will not be overwritten.</translation>
     <message>
         <source>Hilfe</source>
         <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ImportProj</name>
+    <message>
+        <source>Alle Framework-Typen</source>
+        <translation>All framework-types</translation>
+    </message>
+    <message>
+        <source>Nur VCL</source>
+        <translation>Only VCL</translation>
+    </message>
+    <message>
+        <source>Nur FMX</source>
+        <translation>Only FMX</translation>
+    </message>
+    <message>
+        <source>Nur LCL</source>
+        <translation>Only LCL</translation>
+    </message>
+    <message>
+        <source>Importiere Projekte...</source>
+        <translation>Import projects...</translation>
+    </message>
+    <message>
+        <source>Projekte:</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Projekte ohne Dialog-Abfrage importieren</source>
+        <translation>Import projects without dialog-prompt</translation>
+    </message>
+    <message>
+        <source>&amp;Importieren</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Alle wählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Alle abwählen</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Selektieren Sie zunächst einen Knoten in einer der Projektlisten.</source>
+        <translation>Select first a node in one of the project lists.</translation>
+    </message>
+    <message>
+        <source>Projekte importieren</source>
+        <translation>Import projects</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Projekte ( %2 ) importiert!</source>
+        <translation>%1 projects ( %2 ) imported!</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,7 @@ void TChild_Manager::buildMenu()
     connect(popOpenInQuarnEditor, &QAction::triggered, this, [this] { OpenProjectIn(false); });
     connect(popOpenInSelDelphi, &QAction::triggered, this, [this] { opener->openInEntryIde(selectedNode()); });
     connect(popOpenInCurrentDelphi, &QAction::triggered, this, [this] { opener->openInCurrentIde(selectedNode()); });
-    // The clipboard import is not part of this version yet.
+    // The imports (importing/forms/CatalogueImports) switch the clipboard command on when they are set up.
     pmi_AddEntryFromClipboard->setEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueEditing.h"
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/forms/ProjectTreeDelegate.h"
+#include "platform/CopiedFiles.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -10,7 +11,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
-#include <QUrl>
 
 namespace
 {
@@ -28,16 +28,12 @@ public:
     CatalogueNode *node;
 };
 
+// The files a file manager dragged here, in its order. Plain text naming paths is no file drop.
 QStringList localFiles(const QMimeData *data)
 {
-    QStringList paths;
-    if (!data || !data->hasUrls())
-        return paths;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-            paths << url.toLocalFile();
-    }
-    return paths;
+    if (!data || !data->hasFormat(QLatin1String(UriListMimeType)))
+        return {};
+    return FilesOfUriList(data->data(QLatin1String(UriListMimeType)));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/CopiedFiles.h"
 #include "platform/HostBackends.h"
 
 #include <QClipboard>
@@ -5,10 +6,12 @@
 #include <QMimeData>
 #include <QUrl>
 
-namespace {
+namespace
+{
 
-// The desktop clipboard; file lists travel as text/uri-list. Without a GUI application (the
-// command-line companion) the clipboard is empty and writes are dropped.
+// The desktop clipboard; file lists travel as text/uri-list, from GNOME's file manager also as
+// x-special/gnome-copied-files. Without a GUI application (the command-line companion) the
+// clipboard is empty and writes are dropped.
 class QtClipboard final : public Clipboard
 {
 public:
@@ -25,14 +28,12 @@ public:
     bool hasFiles() const override { return !files().isEmpty(); }
     QStringList files() const override
     {
-        QStringList result;
         QClipboard *c = clipboard();
         const QMimeData *data = c ? c->mimeData() : nullptr;
-        if (data && data->hasUrls())
-            for (const QUrl &url : data->urls())
-                if (url.isLocalFile())
-                    result << url.toLocalFile();
-        return result;
+        if (!data)
+            return {};
+        return FilesOfClipboardForms(data->data(QLatin1String(UriListMimeType)),
+                                     data->data(QLatin1String(GnomeCopiedFilesMimeType)));
     }
     void setFiles(const QStringList &files) override
     {

@@ -319,3 +319,25 @@ TEST_F(MainFormTest, TheVersionWarningExplainsItself)
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.begins))) << qPrintable(text);
     }
 }
+
+TEST_F(MainFormTest, TheImportCommandsAreLive)
+{
+    auto form = start();
+    select(*form, "Aktuelle Projekte");
+    EXPECT_TRUE(form->bnFromClipboard->isEnabled());
+    form->bnFromClipboard->click();
+    EXPECT_EQ(fake.dialogs().shownTexts,
+              QStringList{"Kopieren Sie zunächst eine Dateiliste mit Projekten in die Zwischenablage!"});
+
+    EXPECT_TRUE(form->Projektevonwuppdiimportieren1->isEnabled());
+    QString caption;
+    answerNext<TkvInput>([&caption](TkvInput *dialog) {
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        dialog->bnESC->click();
+    });
+    form->Projektevonwuppdiimportieren1->trigger();
+    EXPECT_EQ(caption, "Projekte aus wuppdi importieren");
+    // The wuppdi import stores the catalogue also when it was cancelled.
+    EXPECT_TRUE(QFile::exists(cataloguePath()));
+}

@@ -184,6 +184,30 @@ TEST(ProjectTreeView, FilesFromTheFileManagerAndForeignDataAreToldApart)
     EXPECT_EQ(files.count(), 1);
 }
 
+TEST(ProjectTreeView, AFileManagersUriListIsAFileDropPlainTextIsNot)
+{
+    ListView l;
+    QSignalSpy files(&l.view, &ProjectTreeView::filesDropped);
+
+    // As a file manager sends it: CR LF, percent-encoded, a comment line, a file of another machine.
+    QMimeData shell;
+    shell.setData(QStringLiteral("text/uri-list"), "# copied\r\nfile:///home/u/Mein%20Projekt/Kasse.dproj\r\n"
+                                                   "file://server/share/Fern.dpr\r\nfile:///home/u/A%0AB.dpr\r\n");
+    EXPECT_TRUE(drop(l.view, &shell, l.pointOf(l.node("T"))));
+    ASSERT_EQ(files.count(), 1);
+    EXPECT_EQ(files.at(0).at(0).toStringList(),
+              (QStringList{QStringLiteral("/home/u/Mein Projekt/Kasse.dproj"), QStringLiteral("/home/u/A\nB.dpr")}));
+    EXPECT_EQ(files.at(0).at(1).value<CatalogueNode *>(), l.node("T"));
+
+    QMimeData text;
+    text.setText(QStringLiteral("/home/u/Kasse.dproj\n/home/u/Lager.dpr"));
+    EXPECT_FALSE(drop(l.view, &text, l.pointOf(l.node("T"))));
+    QMimeData nothingLocal;
+    nothingLocal.setData(QStringLiteral("text/uri-list"), "https://example.org/Kasse.dproj\r\n");
+    EXPECT_FALSE(drop(l.view, &nothingLocal, l.pointOf(l.node("T"))));
+    EXPECT_EQ(files.count(), 1);
+}
+
 TEST(ProjectTreeView, AnyMouseButtonSelectsBeforeTheContextMenu)
 {
     ListView l;
