@@ -392,6 +392,25 @@ bool CatalogueDocument::saveAs(const QString &filePath)
     return true;
 }
 
+bool CatalogueDocument::moveToFolder(const QString &folder)
+{
+    // Which lists to write is settled in the old folder: a list with a file there goes along.
+    std::array<bool, ProjectLists::Count> goesAlong{};
+    for (int list = 0; list < ProjectLists::Count; ++list)
+        goesAlong[size_t(list)] = list == 0 || states[size_t(list)].changed || QFileInfo::exists(listFilePath(list));
+    const QString oldFolder = dataPath;
+    const auto oldStates = states;
+    dataPath = folder;
+    for (int list = 0; list < ProjectLists::Count; ++list) {
+        if (goesAlong[size_t(list)] && !writeList(list, listFilePath(list), CatalogueBackup::WhenLarger)) {
+            dataPath = oldFolder;
+            states = oldStates;
+            return false;
+        }
+    }
+    return true;
+}
+
 CatalogueDocument::SaveOutcome CatalogueDocument::closing()
 {
     if (closed)

@@ -98,6 +98,10 @@ public:
     // Writes the lists that save() would store under `filePath` instead (lists 2 to 5 beside it
     // with their own extensions); the document's own files stay as they are.
     bool saveAs(const QString &filePath);
+    // Writes the lists into another data folder and keeps them there from now on (the data folder
+    // moved). False, with the document still in its old folder, when a list cannot be written.
+    bool moveToFolder(const QString &folder);
+    QString folder() const { return dataPath; }
     // The program closes: save() once; true when nothing more is to be done.
     SaveOutcome closing();
     // Why the last save failed, and the file it failed on.

@@ -338,3 +338,41 @@ TEST(CatalogueDocument, AFileThatCannotBeReadIsNeverOverwritten)
     EXPECT_TRUE(QFileInfo(document.filePath()).isDir());
     EXPECT_FALSE(document.lastSaveError().isEmpty());
 }
+
+TEST(CatalogueDocument, MovingToAnotherFolderTakesEveryListAlongOrNothing)
+{
+    const struct {
+        const char *what;
+        bool blocked; // a file stands where the third list's file would go
+    } cases[] = {{"a free folder", false}, {"a list that cannot be written", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString oldFolder = dir.filePath(QStringLiteral("old"));
+        const QString newFolder = dir.filePath(QStringLiteral("new"));
+        QDir().mkpath(oldFolder);
+        QDir().mkpath(newFolder);
+        if (c.blocked)
+            QDir().mkpath(newFolder + QStringLiteral("/WPProjekteD12.list3.dat"));
+        Program program(oldFolder, Policy::AtClosing);
+        program.add(QStringLiteral("Third"), 2);
+        program.document.lists().TVProj().addTopLevel(QStringLiteral("Moved"));
+        program.document.markChanged();
+
+        EXPECT_EQ(program.document.moveToFolder(newFolder), !c.blocked);
+        const QString now = c.blocked ? oldFolder : newFolder;
+        EXPECT_EQ(program.document.folder(), now);
+        EXPECT_EQ(program.document.filePath(), now + QStringLiteral("/") + CatalogueName);
+        EXPECT_EQ(program.document.isChanged(), c.blocked);
+        if (!c.blocked) {
+            EXPECT_EQ(storedShape(newFolder + QStringLiteral("/") + CatalogueName),
+                      shape(program.document.lists().TVProj()));
+            EXPECT_EQ(storedShape(newFolder + QStringLiteral("/WPProjekteD12.list3.dat")),
+                      shape(program.document.lists().list(2)));
+        }
+        EXPECT_FALSE(QFile::exists(oldFolder + QStringLiteral("/") + CatalogueName)); // nothing stored there yet
+        // What is stored next goes to the folder the document is in now.
+        EXPECT_EQ(program.document.closing(), Outcome::Saved);
+        EXPECT_EQ(storedShape(now + QStringLiteral("/") + CatalogueName), shape(program.document.lists().TVProj()));
+    }
+}
