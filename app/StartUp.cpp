@@ -69,6 +69,7 @@ void settleMainWindowValues(const CommandLine &commandLine)
     values.DoubleClickOpenProjIn = readSetting(SettingsKeys::DoubleClickOpenProjIn);
     values.UsedProjectColumns = readSetting(SettingsKeys::UsedProjectColumns);
     values.FileMan = readSetting(SettingsKeys::FileMan);
+    values.PDFProg = readSetting(SettingsKeys::PDFProg);
     values.LastSelectedProjNodeText = readSetting(SettingsKeys::LastSelectedProjNodeText);
     values.LastSelectedTV = readSetting(SettingsKeys::LastSelectedTV);
     values.CatalogueFileName = catalogueFileNameFor(values.CurrentIDE);

@@ -27,6 +27,7 @@ struct ProgramValues {
     int DoubleClickOpenProjIn = 0;
     int UsedProjectColumns = 5;
     QString FileMan;
+    QString PDFProg; // the options dialog sets it; the documentation viewer reads it
     // The entry shown last: its NodePath and the name of its list; written to the settings at exit.
     QString LastSelectedProjNodeText;
     QString LastSelectedTV;

@@ -37,6 +37,10 @@ inline constexpr IntegerSetting DetailsWidth{"Optionen", "DetailsWidth", 380}; /
 inline constexpr TextSetting LastUsedProject{"Optionen", "LastUsedProject", ""};
 // A command line with %f for the file and %l for the line, for the editor when QuarnE.exe is missing.
 inline constexpr TextSetting EditorCommand{"Optionen", "EditorCommand", ""};
+// The options dialog's own keys.
+inline constexpr TextSetting PDFProg{"Optionen", "PDFProg", ""};
+inline constexpr TextSetting Schriftgrad{"Optionen", "Schriftgrad", "Automatisch"};
+inline constexpr TextSetting LastOption{"Options", "LastOption", "Ansicht"};
 inline constexpr TextSetting Programlocation{"PlugInSettings", "Programlocation", ""};
 inline constexpr BoolSetting MobileModus{"Optionen", "MobileModus", false};
 } // namespace SettingsKeys
