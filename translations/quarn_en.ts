@@ -747,6 +747,253 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>Tfrm_Options</name>
+    <message>
+        <source>Hilfsprogramme</source>
+        <translation>Utilities</translation>
+    </message>
+    <message>
+        <source>Programmsprache</source>
+        <translation>Program language</translation>
+    </message>
+    <message>
+        <source>Oberflächendesign</source>
+        <translation>Program style</translation>
+    </message>
+    <message>
+        <source>Delphi-Programmpfade</source>
+        <translation>Delphi program pathes</translation>
+    </message>
+    <message>
+        <source>Lazarus-Programmpfade</source>
+        <translation>Lazarus program pathes</translation>
+    </message>
+    <message>
+        <source>Projekt-Spalten</source>
+        <translation>Project-Columns</translation>
+    </message>
+    <message>
+        <source>Programmverhalten</source>
+        <translation>Behavior of program</translation>
+    </message>
+    <message>
+        <source>Programm-Datenverzeichnis</source>
+        <translation>Program data path</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Programm-Pfade für Delphi-Versionen:</source>
+        <translation>Program-pathes for Delphi-IDE&apos;s</translation>
+    </message>
+    <message>
+        <source>Normalerweise findet das Programm die Programm-Pfade von Delphi automatisch. Falls das einmal nicht gelingen sollte, oder das ermittelte Ergebnis nicht stimmt, können Sie das hier korrigieren. Geben Sie dazu den Namen der gewünschten Delphi-Exedatei beim passenden Eintrag ein. Alle Änderungen werden erst durch Bestätigung des Dialogs übernommen.</source>
+        <translation>Normally, the program finds the program paths of Delphi automatically. If this does not work out, or the result is not correct, you can correct this here. Enter the name of the desired Delphi Exe file for the appropriate entry. All changes are only accepted by confirming the dialog.</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Programm-Pfade für Lazarus-Versionen:</source>
+        <translation>Program-pathes for Lazarus-IDE&apos;s</translation>
+    </message>
+    <message>
+        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form &quot;Lazarus-Version#Programmfad.exe&quot;.</source>
+        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form &quot;Lazarus-Version # Programmfad.exe&quot;.</translation>
+    </message>
+    <message>
+        <source>Hinweis: Wenn Sie hier IDE&apos;s hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
+        <translation>If the change or edit IDE&apos;s here, then restart the program</translation>
+    </message>
+    <message>
+        <source>Standard Programm-Datenverzeichnis</source>
+        <translation>Standard folder for programdata savings</translation>
+    </message>
+    <message>
+        <source>Im Systemordner &quot;Dokumente&quot;</source>
+        <translation>In the systemfolder &quot;documents&quot;</translation>
+    </message>
+    <message>
+        <source>Freie Verzeichnisauswahl</source>
+        <translation>Free directory choice</translation>
+    </message>
+    <message>
+        <source>Auswählen...</source>
+        <translation>Select...</translation>
+    </message>
+    <message>
+        <source>1. Änderungen mit Datenmitnahme übernehmen</source>
+        <translation>1. Save changes and data</translation>
+    </message>
+    <message>
+        <source>2. Nur Datenverzeichnis ändern</source>
+        <translation>2. Change Data-Dir only</translation>
+    </message>
+    <message>
+        <source>Programm-Datenverzeichnis ändern</source>
+        <translation>Change the path where the programdata will be saved</translation>
+    </message>
+    <message>
+        <source>In bestimmten Fällen (z.B. arbeiten im Team über Netzwerk, etc) möchten Sie evtl. das Programm-Datenvezeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der verwalteten Projektlisten, etc. Die Ini-Datei wird immer im Standard-Programmdatenverzeichnis gespeichert.</source>
+        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program&apos;s data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um die Änderungen zu übernehmen. Daten werden nur kopiert und bleiben an der alten Stelle erhalten.</source>
+        <translation>Click here to apply the changes. Data is only copied and kept in the old place.</translation>
+    </message>
+    <message>
+        <source>Klicken Sie hier, um nur das geänderte Datenverzeichnis zu übernehmen.  Programm wird dann beendet.</source>
+        <translation>Click here to only apply the changed data directory. The program is then ended.</translation>
+    </message>
+    <message>
+        <source>Achtung: Lesen Sie sich auch den Hilfetext hierzu durch!</source>
+        <translation>Attention: Read also the info the help-file!</translation>
+    </message>
+    <message>
+        <source>Dunkles Design</source>
+        <translation>User Dark Design</translation>
+    </message>
+    <message>
+        <source>Änderungen erst beim nächsten Start der IDE wirksam</source>
+        <translation>Changes become valid after restart the IDE</translation>
+    </message>
+    <message>
+        <source>Dateimanager:</source>
+        <translation>File manager</translation>
+    </message>
+    <message>
+        <source>Ersetzt Aufrufe des Windows-Explorers</source>
+        <translation>Replaces the call to windows file explorer.</translation>
+    </message>
+    <message>
+        <source>PDF-Betrachter:</source>
+        <translation>PDF-Viewer</translation>
+    </message>
+    <message>
+        <source>Geben Sie hier das Programm zur Anzeige von PDF-Dateien an</source>
+        <translation>Enter here the program to view PDF-files</translation>
+    </message>
+    <message>
+        <source>Editor-Befehlszeile:</source>
+        <translation>Editor command line:</translation>
+    </message>
+    <message>
+        <source>Öffnet Dateien, wenn der Quarn-Editor fehlt. %f steht für die Datei, %l für die Zeile, zum Beispiel: kate %f --line %l</source>
+        <translation>Opens files when the Quarn editor is missing. %f stands for the file, %l for the line, for example: kate %f --line %l</translation>
+    </message>
+    <message>
+        <source>Anzahl der zu verwendenen Proojektspalten</source>
+        <translation>Number of columns to use</translation>
+    </message>
+    <message>
+        <source>Standardmaßig werden im Projekt Manager alle 5 Spalten angezeigt, um dort Ihre Projekte zu verwalten. Wollen Sie die Spalten reduzieren, können Sie hier eine geringere Anzahl der Spalten  wählen, so haben Sie z.B. mehr Platz um die Spalten breiter anzeigen zu lassen.</source>
+        <translation>By default, Project Manager displays all 5 columns to manage your projects. If you want to reduce the number of columns, you can choose a smaller number of columns here. So you have more space to make the columns wider.</translation>
+    </message>
+    <message>
+        <source>Programm automatisch beenden</source>
+        <translation>Stop program automatically</translation>
+    </message>
+    <message>
+        <source>Verhalten nach Befehl zum Öffnen in IDE oder Editor</source>
+        <translation>Behavior after command to open a project in editor or IDE</translation>
+    </message>
+    <message>
+        <source>Aktivieren Sie diese Option, wenn das Programm direkt wieder geschlossen werden soll, wenn Sie ein Projekt zum Öffnen in der IDE oder im Editor gestartet haben</source>
+        <translation>Activate this option, if the program shall directly stop, after open a project.</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf Projekt öffnet dieses in:</source>
+        <translation>Double-Click on a project open it in:</translation>
+    </message>
+    <message>
+        <source>Delphi nutzt englische IDE</source>
+        <translation>Delphi uses the english-IDE</translation>
+    </message>
+    <message>
+        <source>Wählen Sie hier die Anzeigesprache für das Programm. ACHTUNG: eine Änderung ergibt sich erst nach Programmstart ( ! ).</source>
+        <translation>Select the display language for the program here. 
+
+ATTENTION: a change will only occur after program start (!).</translation>
+    </message>
+    <message>
+        <source>Aktivieren Sie diese Option, wenn Sie eine englisch-sprachige Delphi-IDE verwenden, damit das Öffnen von Dateien in der gleichen Delphi-Instanz funktioniert</source>
+        <translation>Activate this option, if you use an english-IDE, so that open in the same Delphi instance will work.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden:</source>
+        <translation>The settings could not be saved:</translation>
+    </message>
+    <message>
+        <source>Delphi-Programmdatei</source>
+        <translation>Delphi - program file</translation>
+    </message>
+    <message>
+        <source>Bitte den Exe-Namen angeben</source>
+        <translation>Please enter the exe-name</translation>
+    </message>
+    <message>
+        <source>Lazarus-Programmdatei</source>
+        <translation>Lazarus- program file</translation>
+    </message>
+    <message>
+        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
+        <comment>add</comment>
+        <translation>Please enter the exe-name like &quot;Lazarus 1.x.x.#PfadZuExe&quot;</translation>
+    </message>
+    <message>
+        <source>Lazarus - Programmdatei</source>
+        <translation>Lazarus - program file</translation>
+    </message>
+    <message>
+        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
+        <comment>edit</comment>
+        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose a program</translation>
+    </message>
+    <message>
+        <source>Wählen Sie ein Verzeichnis aus:</source>
+        <translation>Select a directory:</translation>
+    </message>
+    <message>
+        <source>Im neuen Verzeichnis liegt bereits ein Katalog:</source>
+        <translation>The new folder already holds a catalogue:</translation>
+    </message>
+    <message>
+        <source>Soll er durch den aktuellen Katalog ersetzt werden?</source>
+        <translation>Replace it by the current catalogue?</translation>
+    </message>
+    <message>
+        <source>Aktion abgebrochen. Der Katalog im neuen Verzeichnis bleibt unverändert.</source>
+        <translation>Action cancelled. The catalogue in the new folder stays as it is.</translation>
+    </message>
+    <message>
+        <source>Der Katalog konnte nicht in das neue Verzeichnis kopiert werden. Aktion abgebrochen.</source>
+        <translation>The catalogue could not be copied into the new folder. Action cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden. Aktion abgebrochen.</source>
+        <translation>The settings could not be saved. Action cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Katalog konnte nicht gespeichert werden. Aktion abgebrochen.</source>
+        <translation>The catalogue could not be saved. Action cancelled.</translation>
+    </message>
+</context>
+<context>
     <name>TkvInput</name>
     <message>
         <source>Abbrechen</source>
