@@ -12,6 +12,7 @@
 #include "ide/forms/FindWin.h"
 #include "ide/forms/IdeMenus.h"
 #include "importing/forms/CatalogueImports.h"
+#include "options/forms/OptionsDialog.h"
 #include "platform/Platform.h"
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
@@ -377,10 +378,11 @@ void TMainForm::connectCommands()
     // StopAfterExec: the program ends once a project was handed on.
     connect(&opener, &EntryOpener::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
 
-    // Searching and the options come with their own features; until then their commands are
-    // shown disabled.
-    for (QAction *later : {Find1, Optionen1, Optionen2})
-        later->setEnabled(false);
+    connect(Optionen1, &QAction::triggered, this, &TMainForm::showOptions);
+    connect(Optionen2, &QAction::triggered, this, &TMainForm::showOptions);
+
+    // Searching comes with its own feature; until then its command is shown disabled.
+    Find1->setEnabled(false);
 }
 
 void TMainForm::connectImports()
@@ -391,6 +393,18 @@ void TMainForm::connectImports()
     connect(bnFromClipboard, &QToolButton::clicked, imports, &CatalogueImports::importFromClipboard);
     Projektevonwuppdiimportieren1->setEnabled(true);
     connect(Projektevonwuppdiimportieren1, &QAction::triggered, imports, &CatalogueImports::importFromWuppdi);
+}
+
+void TMainForm::showOptions()
+{
+    Tfrm_Options dialog(*ides, *catalogue, this);
+    dialog.exec();
+    Child_Manager->SetDoubleClickHints();
+    layoutLists();
+    // The data folder was moved without its data: the catalogue is stored, the program ends and
+    // reads the new folder at the next start.
+    if (dialog.programEndRequested())
+        close();
 }
 
 bool TMainForm::SaveTreeData()

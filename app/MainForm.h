@@ -35,6 +35,8 @@ public:
     void showIdeManager(bool moveIndicator);
     void showDirectories();
     void showAbout();
+    // "Optionen": the options dialog, then what it changed at once (double-click hints, columns).
+    void showOptions();
     void LockClientWindowUpdate();
     void UnlockClientWindowUpdate();
 

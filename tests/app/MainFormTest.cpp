@@ -5,6 +5,7 @@
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
+#include "options/forms/OptionsDialog.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "shared/forms/InfoMsg.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -340,4 +342,57 @@ TEST_F(MainFormTest, TheImportCommandsAreLive)
     EXPECT_EQ(caption, "Projekte aus wuppdi importieren");
     // The wuppdi import stores the catalogue also when it was cancelled.
     EXPECT_TRUE(QFile::exists(cataloguePath()));
+}
+
+TEST_F(MainFormTest, TheOptionsTakeEffectAtOnceAfterOk)
+{
+    const struct {
+        const char *name;
+        bool fromSettingsMenu;
+        int columns;
+        int doubleClick;
+        const char *hint;
+    } cases[] = {
+        {"Extras > Optionen", false, 2, 1, "Per Doppelklick in QUARN EDITOR öffnen"},
+        {"the settings menu", true, 4, 0, "Per Doppelklick in IDE öffnen"},
+    };
+    auto form = start();
+    form->resize(1300, 700);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QAction *command = c.fromSettingsMenu ? form->Optionen2 : form->Optionen1;
+        ASSERT_TRUE(command->isEnabled());
+        answerNext<Tfrm_Options>([&c](Tfrm_Options *dialog) {
+            ASSERT_NE(dialog, nullptr);
+            dialog->cbColumns->setCurrentIndex(c.columns - 1);
+            dialog->cbDoubleClick->setCurrentIndex(c.doubleClick);
+            dialog->bnOK->click();
+        });
+        command->trigger();
+        TChild_Manager *view = form->childManager();
+        EXPECT_EQ(program().UsedProjectColumns, c.columns);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(view->panel(i)->isVisibleTo(view), i < c.columns) << i;
+        EXPECT_EQ(view->panel(0)->tree->toolTip(), c.hint);
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(MainFormTest, MovingTheDataFolderAloneEndsTheProgramWithThisRunsCatalogueStored)
+{
+    auto form = start();
+    select(*form, "Archiv");
+    typeIntoNextInput("Vor dem Umzug");
+    form->bnEditSub->click();
+    const QString target = root.path() + "/moved";
+    answerNext<Tfrm_Options>([&target](Tfrm_Options *dialog) {
+        ASSERT_NE(dialog, nullptr);
+        dialog->rbDataFree->setChecked(true);
+        dialog->edDataFree->setText(target);
+        dialog->bnDataOnly->click();
+    });
+    form->Optionen1->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(storedPaths().contains("Archiv\\Vor dem Umzug"));
+    EXPECT_EQ(ReadSettingString("Optionen", "MyProgDatapath", ""), target);
 }
