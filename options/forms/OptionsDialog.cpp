@@ -1,5 +1,7 @@
 #include "options/forms/OptionsDialog.h"
 
+#include "options/forms/PathLineDelegate.h"
+
 #include "catalogue/CatalogueDocument.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/IniFile.h"
@@ -150,6 +152,7 @@ void Tfrm_Options::buildDelphiPage()
     QWidget *page = addPage(QStringLiteral("Delphi-Programmpfade"));
     lbDVers = new QListWidget(page);
     lbDVers->setObjectName(QStringLiteral("lbDVers"));
+    lbDVers->setItemDelegate(new PathLineDelegate(lbDVers));
     bnEdit = button(tr("Bearbeiten"), "bnEdit", page);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(title(tr("Programm-Pfade für Delphi-Versionen:"), page));
@@ -170,6 +173,7 @@ void Tfrm_Options::buildLazarusPage()
     QWidget *page = addPage(QStringLiteral("Lazarus-Programmpfade"));
     lbLVers = new QListWidget(page);
     lbLVers->setObjectName(QStringLiteral("lbLVers"));
+    lbLVers->setItemDelegate(new PathLineDelegate(lbLVers));
     bnAddLaz = button(tr("Hinzufügen"), "bnAddLaz", page);
     bnEditLaz = button(tr("Bearbeiten"), "bnEditLaz", page);
     bnDelLaz = button(tr("Löschen"), "bnDelLaz", page);
@@ -264,6 +268,8 @@ void Tfrm_Options::buildUtilitiesPage()
     edPDFProg = new QLineEdit(page);
     edPDFProg->setObjectName(QStringLiteral("edPDFProg"));
     bnPDFProg = button(QStringLiteral("..."), "bnPDFProg", page);
+    bnFileMan->setFixedWidth(32);
+    bnPDFProg->setFixedWidth(32);
     edEditorCommand = new QLineEdit(page);
     edEditorCommand->setObjectName(QStringLiteral("edEditorCommand"));
     auto row = [](QLineEdit *field, QPushButton *browse) {

@@ -1,6 +1,7 @@
 #include "../../catalogue/forms/CatalogueViewFixture.h"
 
 #include "options/forms/OptionsDialog.h"
+#include "options/forms/PathLineDelegate.h"
 #include "platform/IniFile.h"
 #include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
@@ -316,4 +317,20 @@ TEST_F(OptionsDialogTest, ThePageListIsDrawnInEnglishAndStillSelectsByGermanName
     }
     EXPECT_EQ(dialog->windowTitle(), "Optionen...");
     EXPECT_EQ(dialog->bnCancel->text(), "Cancel");
+}
+
+TEST_F(OptionsDialogTest, TheIdeListsShowNameAndPathInColumnsWideEnoughForEveryName)
+{
+    auto dialog = open();
+    for (QListWidget *list : {dialog->lbDVers, dialog->lbLVers}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        ASSERT_NE(dynamic_cast<PathLineDelegate *>(list->itemDelegate()), nullptr);
+        const QFontMetrics metrics(list->font());
+        const int column = PathLineDelegate::nameColumnWidth(metrics, list->model());
+        EXPECT_GE(column, 78);
+        for (int row = 0; row < list->count(); ++row)
+            EXPECT_LT(metrics.horizontalAdvance(PathLineName(list->item(row)->text())), column);
+    }
+    QListWidget empty;
+    EXPECT_EQ(PathLineDelegate::nameColumnWidth(QFontMetrics(empty.font()), empty.model()), 78);
 }
