@@ -334,3 +334,23 @@ TEST_F(OptionsDialogTest, TheIdeListsShowNameAndPathInColumnsWideEnoughForEveryN
     QListWidget empty;
     EXPECT_EQ(PathLineDelegate::nameColumnWidth(QFontMetrics(empty.font()), empty.model()), 78);
 }
+
+TEST_F(OptionsDialogTest, OddTextsInTheFieldsReadBackAsTyped)
+{
+    WriteSettingString("Fremd", "Bleibt", "ja");
+    const QString odd[] = {"/opt/c#/tool",    "a=b",
+                           "[Optionen]",      ";kein Kommentar",
+                           "\"quoted\" tail", "/" + QString(5000, QLatin1Char('p'))};
+    for (const QString &text : odd) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        auto dialog = open();
+        dialog->edFileMan->setText(text);
+        dialog->edPDFProg->setText(text);
+        dialog->bnOK->click();
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(open()->edFileMan->text(), text);
+        EXPECT_EQ(ReadSettingString("Optionen", "PDFProg", ""), text);
+        EXPECT_EQ(program().FileMan, text);
+        EXPECT_EQ(ReadSettingString("Fremd", "Bleibt", ""), "ja");
+    }
+}
