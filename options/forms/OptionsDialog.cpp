@@ -387,6 +387,9 @@ void Tfrm_Options::fill()
     edPDFProg->setText(options.pdfProg);
     edEditorCommand->setText(options.editorCommand);
     cbEnglishIde->setChecked(options.englishIde);
+    // A size the box does not offer is kept as it is, not replaced by the first choice.
+    if (cbSchriftgrad->findText(options.schriftgrad) < 0)
+        cbSchriftgrad->addItem(options.schriftgrad);
     cbSchriftgrad->setCurrentText(options.schriftgrad);
     cbStopAfterExec->setChecked(options.stopAfterExec);
     cbDoubleClick->setCurrentIndex(options.doubleClickOpenProjIn);

@@ -354,3 +354,21 @@ TEST_F(OptionsDialogTest, OddTextsInTheFieldsReadBackAsTyped)
         EXPECT_EQ(ReadSettingString("Fremd", "Bleibt", ""), "ja");
     }
 }
+
+TEST_F(OptionsDialogTest, TheHiddenFontSizeIsWrittenBackAsItWasRead)
+{
+    const struct {
+        const char *stored; // nullptr: no key
+        const char *written;
+    } cases[] = {{nullptr, "Automatisch"}, {"9", "9"}, {"12", "12"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        IniFile(SettingsFileName()).deleteKey("Optionen", "Schriftgrad");
+        if (c.stored)
+            WriteSettingString("Optionen", "Schriftgrad", c.stored);
+        auto dialog = open();
+        EXPECT_FALSE(dialog->cbSchriftgrad->isVisibleTo(dialog.get()));
+        dialog->bnOK->click();
+        EXPECT_EQ(ReadSettingString("Optionen", "Schriftgrad", ""), c.written);
+    }
+}
