@@ -26,19 +26,9 @@ QProcessEnvironment withDisplay(const QByteArray &display)
     return environment;
 }
 
-class WindowsCommandTest : public ::testing::Test
+class WindowsCommandTest : public PrivateDisplayTest
 {
 protected:
-    void SetUp() override
-    {
-        if (PrivateXServer::program().isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        server.emplace();
-        ASSERT_TRUE(server->isRunning());
-        client.emplace(server->displayName());
-        ASSERT_TRUE(client->isConnected());
-    }
-
     xcb_window_t makeWindow(const QByteArray &title, const QByteArray &instance, const QByteArray &className)
     {
         const xcb_window_t window = client->createWindow(0, true, 800, 600);
@@ -46,9 +36,6 @@ protected:
         client->setWindowClass(window, instance, className);
         return window;
     }
-
-    std::optional<PrivateXServer> server;
-    std::optional<TestXClient> client;
 };
 
 } // namespace

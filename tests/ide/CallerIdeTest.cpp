@@ -71,39 +71,21 @@ TEST(CallerIde, SendsTheRecordWithTheSenderAndTellsWhetherItWasHandled)
 }
 
 // The add-in's side on a private X server: a window of its own that takes the data message.
-class CallerIdeOnX11Test : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (PrivateXServer::program().isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        server.emplace();
-        ASSERT_TRUE(server->isRunning());
-        addIn.emplace(server->displayName());
-        ASSERT_TRUE(addIn->isConnected());
-        windows.emplace(server->displayName());
-        ASSERT_TRUE(windows->isConnected());
-    }
-
-    std::optional<PrivateXServer> server;
-    std::optional<TestXClient> addIn;
-    std::optional<X11WindowSystem> windows;
-};
+using CallerIdeOnX11Test = PrivateDisplayTest;
 
 TEST_F(CallerIdeOnX11Test, TheAddInReceivesTheExactBytesTheKindAndTheSender)
 {
-    const xcb_window_t addInWindow = addIn->createWindow();
-    const xcb_window_t ownWindow = addIn->createWindow();
-    addIn->sync();
+    const xcb_window_t addInWindow = client->createWindow();
+    const xcb_window_t ownWindow = client->createWindow();
+    client->sync();
     const QString path = QStringLiteral("C:\\Projekte\\Grüße\\App.dproj");
 
     // As an add-in does it: wait for the announcement, then read the property with delete.
     xcb_client_message_event_t announcement{};
     QByteArray received;
     std::thread receiver([&] {
-        const xcb_atom_t type = addIn->atom("_QUARN_COPYDATA");
-        const bool announced = addIn->waitForEvent(
+        const xcb_atom_t type = client->atom("_QUARN_COPYDATA");
+        const bool announced = client->waitForEvent(
             [&](const xcb_generic_event_t &event) {
                 if ((event.response_type & 0x7F) != XCB_CLIENT_MESSAGE)
                     return false;
@@ -112,8 +94,8 @@ TEST_F(CallerIdeOnX11Test, TheAddInReceivesTheExactBytesTheKindAndTheSender)
             },
             10000);
         if (announced)
-            received = addIn->property(announcement.window, announcement.data.data32[3], true);
-        addIn->sync();
+            received = client->property(announcement.window, announcement.data.data32[3], true);
+        client->sync();
     });
     const bool handled = SendToCallerIDE(*windows, addInWindow, ownWindow, path);
     receiver.join();
@@ -135,8 +117,8 @@ TEST_F(CallerIdeOnX11Test, TheAddInReceivesTheExactBytesTheKindAndTheSender)
 
 TEST_F(CallerIdeOnX11Test, AnAddInThatNeverAnswersGivesFalseAfterTheTimeout)
 {
-    const xcb_window_t addInWindow = addIn->createWindow();
-    addIn->sync();
+    const xcb_window_t addInWindow = client->createWindow();
+    client->sync();
     windows->setDataMessageTimeout(300);
 
     QElapsedTimer waited;
@@ -145,8 +127,8 @@ TEST_F(CallerIdeOnX11Test, AnAddInThatNeverAnswersGivesFalseAfterTheTimeout)
     EXPECT_GE(waited.elapsed(), 300);
     EXPECT_LT(waited.elapsed(), 5000);
     // The message did arrive; only the answer was missing.
-    addIn->sync();
-    EXPECT_EQ(addIn->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).size(), 1);
+    client->sync();
+    EXPECT_EQ(client->eventsOf<xcb_client_message_event_t>(XCB_CLIENT_MESSAGE).size(), 1);
 }
 
 } // namespace

@@ -11,25 +11,7 @@
 namespace
 {
 
-class IdeWindowsOnX11Test : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (PrivateXServer::program().isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        server.emplace();
-        ASSERT_TRUE(server->isRunning());
-        client.emplace(server->displayName());
-        ASSERT_TRUE(client->isConnected());
-        windows.emplace(server->displayName());
-        ASSERT_TRUE(windows->isConnected());
-    }
-
-    std::optional<PrivateXServer> server;
-    std::optional<TestXClient> client;
-    std::optional<X11WindowSystem> windows;
-};
+using IdeWindowsOnX11Test = PrivateDisplayTest;
 
 TEST_F(IdeWindowsOnX11Test, ReportsWhatTellsAnIdeMainWindowAndTheFinderListsOnlyThose)
 {

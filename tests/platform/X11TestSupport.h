@@ -3,6 +3,10 @@
 // For tests of the X11 code only: a private X server and a plain xcb client that plays the other
 // programs (and, when asked, the window manager). Header-only; only tests include it.
 
+#include "platform/x11/X11WindowSystem.h"
+
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QList>
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <poll.h>
@@ -211,4 +216,26 @@ private:
     }
 
     std::vector<QByteArray> events;
+};
+
+// A test on a private X server of its own: a plain client that makes windows as other programs do,
+// and the program's window system on a connection of its own. Skipped where Xvfb is missing.
+class PrivateDisplayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (PrivateXServer::program().isEmpty())
+            GTEST_SKIP() << "Xvfb is not installed";
+        server.emplace();
+        ASSERT_TRUE(server->isRunning());
+        client.emplace(server->displayName());
+        ASSERT_TRUE(client->isConnected());
+        windows.emplace(server->displayName());
+        ASSERT_TRUE(windows->isConnected());
+    }
+
+    std::optional<PrivateXServer> server;
+    std::optional<TestXClient> client;
+    std::optional<X11WindowSystem> windows;
 };

@@ -16,21 +16,9 @@
 namespace
 {
 
-class X11WindowSystemTest : public ::testing::Test
+class X11WindowSystemTest : public PrivateDisplayTest
 {
 protected:
-    void SetUp() override
-    {
-        if (PrivateXServer::program().isEmpty())
-            GTEST_SKIP() << "Xvfb is not installed";
-        server.emplace();
-        ASSERT_TRUE(server->isRunning());
-        client.emplace(server->displayName());
-        ASSERT_TRUE(client->isConnected());
-        windows.emplace(server->displayName());
-        ASSERT_TRUE(windows->isConnected());
-    }
-
     std::optional<TopLevelWindow> listed(xcb_window_t window) const
     {
         for (const TopLevelWindow &each : windows->topLevelWindows())
@@ -69,10 +57,6 @@ protected:
         client->sync();
         return frame;
     }
-
-    std::optional<PrivateXServer> server;
-    std::optional<TestXClient> client;
-    std::optional<X11WindowSystem> windows;
 };
 
 TEST_F(X11WindowSystemTest, WithoutWindowManagerListsRootChildrenTopmostFirstWithTheirProperties)
