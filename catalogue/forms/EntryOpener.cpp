@@ -81,6 +81,21 @@ bool EntryOpener::settle(const LaunchOutcome &outcome)
     return outcome.started;
 }
 
+const TDataInfo *EntryOpener::openableRecord(const CatalogueNode *entry)
+{
+    if (!entry) {
+        tell(selectProjectFirst());
+        return nullptr;
+    }
+    const TDataInfo *record = entry->data();
+    // An entry without record is passed over in silence.
+    if (record && !projectFileExists(record->ProjFile)) {
+        tell(fileNotFound());
+        return nullptr;
+    }
+    return record;
+}
+
 bool EntryOpener::handToCaller(const QString &path)
 {
     if (sendToCaller && sendToCaller(path))
@@ -91,17 +106,9 @@ bool EntryOpener::handToCaller(const QString &path)
 
 void EntryOpener::openProjectIn(const CatalogueNode *entry, bool ideWanted)
 {
-    if (!entry) {
-        tell(selectProjectFirst());
-        return;
-    }
-    const TDataInfo *record = entry->data();
+    const TDataInfo *record = openableRecord(entry);
     if (!record)
         return;
-    if (!projectFileExists(record->ProjFile)) {
-        tell(fileNotFound());
-        return;
-    }
     const bool lazarus = record->FrameWork.contains(QLatin1String("LCL"));
     QString executable;
     if (ideWanted) {
@@ -136,17 +143,9 @@ void EntryOpener::openProjectIn(const CatalogueNode *entry, bool ideWanted)
 
 void EntryOpener::openInEntryIde(const CatalogueNode *entry)
 {
-    if (!entry) {
-        tell(selectProjectFirst());
-        return;
-    }
-    const TDataInfo *record = entry->data();
+    const TDataInfo *record = openableRecord(entry);
     if (!record)
         return;
-    if (!projectFileExists(record->ProjFile)) {
-        tell(fileNotFound());
-        return;
-    }
     const QString executable = ides.delphiExecutable(record->DevVersion);
     if (executable.isEmpty()) {
         tell(ideNotFound());
@@ -162,17 +161,9 @@ void EntryOpener::openInEntryIde(const CatalogueNode *entry)
 
 void EntryOpener::openInCurrentIde(const CatalogueNode *entry)
 {
-    if (!entry) {
-        tell(selectProjectFirst());
-        return;
-    }
-    const TDataInfo *record = entry->data();
+    const TDataInfo *record = openableRecord(entry);
     if (!record)
         return;
-    if (!projectFileExists(record->ProjFile)) {
-        tell(fileNotFound());
-        return;
-    }
     // Outside SlaveMode there is no calling IDE, so this ends with the message.
     if (program().CallerIDE.isEmpty() || ides.delphiExecutable(program().CallerIDE).isEmpty()) {
         tell(ideNotFound());

@@ -12,6 +12,7 @@ class IdeMenus;
 class QAction;
 class QMenu;
 class QWidget;
+class TDataInfo;
 
 // The catalogue's commands that hand an entry's project to another program: its IDE (or the one the
 // user picks, or the running one through the macro tool), the editor, the calling add-in in
@@ -57,6 +58,9 @@ private:
     // Shows the outcome's message, if any; true when something started.
     bool settle(const LaunchOutcome &outcome);
     bool handToCaller(const QString &path);
+    // The entry's record when its project file exists; otherwise null, after the message that says
+    // why (none for an entry without record).
+    const TDataInfo *openableRecord(const CatalogueNode *entry);
     void tell(const QString &message);
 
     IdeMenus &ides;
