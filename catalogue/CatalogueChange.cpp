@@ -200,40 +200,44 @@ bool CatalogueChange::appliesTo(const CatalogueTree &tree) const
 bool CatalogueChange::applyTo(CatalogueModel &model, CatalogueNode **selected) const
 {
     const CatalogueTree &tree = model.tree();
-    if (!appliesTo(tree))
-        return false;
     CatalogueNode *result = nullptr;
-    switch (changeKind) {
-    case Kind::Insert: {
+    if (changeKind == Kind::Insert) {
         CatalogueNode *parent = nullptr;
-        insertionPlace(tree, at, &parent);
-        result = model.insertBranch(parent, insertionRow(tree, parent), branch);
-        break;
-    }
-    case Kind::Remove: {
-        CatalogueNode *node = findNode(tree);
-        CatalogueNode *parent = node->parent();
-        const int row = node->row();
-        model.remove(node);
-        const int count = childCount(tree, parent);
-        result = count > 0 ? childAt(tree, parent, std::min(row, count - 1)) : parent;
-        break;
-    }
-    case Kind::Edit:
-        result = findNode(tree);
-        after.applyTo(result);
-        model.nodeChanged(result);
-        break;
-    case Kind::Move: {
-        CatalogueNode *node = findNode(tree);
-        CatalogueNode *parent = nullptr;
-        CatalogueNode *before = nullptr;
-        movePlace(tree, node, to, &parent, &before);
-        if (!model.move(node, parent, before))
+        if (branch.isEmpty() || !insertionPlace(tree, at, &parent))
             return false;
-        result = node;
-        break;
-    }
+        result = model.insertBranch(parent, insertionRow(tree, parent), branch);
+        if (!result)
+            return false;
+    } else {
+        // The node is looked for once: comparing a large branch is the costly part of a change.
+        CatalogueNode *node = findNode(tree);
+        if (!node)
+            return false;
+        switch (changeKind) {
+        case Kind::Remove: {
+            CatalogueNode *parent = node->parent();
+            const int row = node->row();
+            model.remove(node);
+            const int count = childCount(tree, parent);
+            result = count > 0 ? childAt(tree, parent, std::min(row, count - 1)) : parent;
+            break;
+        }
+        case Kind::Edit:
+            after.applyTo(node);
+            model.nodeChanged(node);
+            result = node;
+            break;
+        case Kind::Move: {
+            CatalogueNode *parent = nullptr;
+            CatalogueNode *before = nullptr;
+            if (!movePlace(tree, node, to, &parent, &before) || !model.move(node, parent, before))
+                return false;
+            result = node;
+            break;
+        }
+        case Kind::Insert:
+            break;
+        }
     }
     if (selected)
         *selected = result;
