@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileProblems.h"
 #include "shared/FileTools.h"
 #include "shared/PathTools.h"
 #include "shared/TextTrim.h"
@@ -137,20 +138,9 @@ CatalogueLoadResult readCatalogueFile(CatalogueTree &tree, const QString &filePa
                                       TextToRecord toRecord)
 {
     CatalogueLoadResult unread;
-    const QFileInfo info(filePath);
-    if (!info.exists()) {
-        unread.readError = QStringLiteral("no such file");
-        return unread;
-    }
-    if (info.isDir()) {
-        unread.readError = QStringLiteral("is a folder");
-        return unread;
-    }
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        unread.readError = file.error() == QFileDevice::OpenError && !info.isReadable()
-                               ? QStringLiteral("permission denied")
-                               : file.errorString();
+    if (const QString why = readProblem(filePath); !why.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        unread.readError = why.isEmpty() ? file.errorString() : why;
         return unread;
     }
     *bytesRead = file.readAll();

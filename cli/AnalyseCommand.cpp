@@ -5,8 +5,8 @@
 // for the program source of the same name beside it. `--dversion` is the IDE name the caller
 // already had; the readers keep it unless the project names another.
 #include "cli/Commands.h"
-#include "cli/FileProblems.h"
 #include "cli/Report.h"
+#include "platform/FileProblems.h"
 
 #include "projects/ProjectFileFinder.h"
 #include "projects/ProjectRecognition.h"

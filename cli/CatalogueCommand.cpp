@@ -6,8 +6,8 @@
 #include "catalogue/CatalogueFile.h"
 #include "cli/CatalogueImports.h"
 #include "cli/Commands.h"
-#include "cli/FileProblems.h"
 #include "cli/Report.h"
+#include "platform/FileProblems.h"
 
 #include <QFileInfo>
 

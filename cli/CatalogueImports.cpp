@@ -9,13 +9,13 @@
 #include "catalogue/CatalogueModel.h"
 #include "catalogue/NodePath.h"
 #include "catalogue/ProjectLists.h"
-#include "cli/FileProblems.h"
 #include "cli/Report.h"
 #include "importing/BranchInsertion.h"
 #include "importing/ImportList.h"
 #include "importing/ImportRun.h"
 #include "importing/ReceivingNode.h"
 #include "importing/WuppdiImport.h"
+#include "platform/FileProblems.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "cli/SearchedPlaces.h"
 
-#include "cli/FileProblems.h"
 #include "cli/Report.h"
 #include "ide/IdeDiscovery.h"
+#include "platform/FileProblems.h"
 #include "platform/registryfiles/RegistryFiles.h"
 
 #include <QJsonObject>

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Why a file cannot be read: "no such file", "is a folder", "not a regular file", "permission
-// denied" or the system's reason; empty when it can be read.
+// Why a file cannot be read: "no such file", "is a folder", "not a regular file" (a pipe or device
+// would block a reader), "permission denied" or the system's reason; empty when it can be read.
 QString readProblem(const QString &path);
 
 // Why a folder cannot be looked into: "no such folder", "not a folder"; empty when it can.
