@@ -1,7 +1,7 @@
 #include "app/CatalogueQuestions.h"
 
+#include "platform/FileProblems.h"
 #include "platform/Platform.h"
-#include "shared/FileTools.h"
 #include "shared/PathTools.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ QString CatalogueQuestions::tellUnwritableFiles(const QString &catalogueFile, co
 {
     QStringList lines;
     const auto check = [&](const QString &file, const QString &what) {
-        const QString why = WhyNotWritable(file);
+        const QString why = writeProblem(file);
         if (!why.isEmpty())
             lines << what.arg(shown(QFileInfo(file).absolutePath()), shown(file), why);
     };

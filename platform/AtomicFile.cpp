@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
-#include <QFileInfo>
+#include "platform/FileProblems.h"
+
 #include <QSaveFile>
 
 namespace
@@ -16,17 +17,8 @@ bool failed(QString *error, const QString &why)
 // QSaveFile's messages are long and sometimes name the temporary file; the user wants the reason.
 QString reasonOf(const QSaveFile &file, const QString &path)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return QStringLiteral("is a folder");
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("no such folder");
-    if (!folder.isDir())
-        return QStringLiteral("%1 is not a folder").arg(folder.filePath());
-    if (!folder.isWritable() || (target.exists() && !target.isWritable()))
-        return QStringLiteral("permission denied");
-    return file.errorString();
+    const QString why = writeProblem(path);
+    return why.isEmpty() ? file.errorString() : why;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/FileProblems.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace
 {
@@ -37,5 +39,29 @@ QString folderProblem(const QString &path)
         return QStringLiteral("no such folder");
     if (!info.isDir())
         return QStringLiteral("not a folder");
+    return QString();
+}
+
+QString writeProblem(const QString &filePath)
+{
+    const QFileInfo target(filePath);
+    if (target.isDir())
+        return QStringLiteral("is a folder");
+    const QFileInfo folder(target.absolutePath());
+    // A missing folder is made when the file is first written, unless a file stands in its way.
+    for (QFileInfo above = folder; !above.isRoot(); above = QFileInfo(above.absolutePath())) {
+        if (above.exists() && !above.isDir())
+            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(above.filePath()));
+        if (above.exists())
+            break;
+    }
+    if (!folder.exists())
+        return QStringLiteral("no such folder");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("permission denied");
+    QTemporaryFile probe(QDir(folder.absoluteFilePath()).filePath(QStringLiteral(".write-check-XXXXXX")));
+    if (!probe.open())
+        return probe.error() == QFileDevice::OpenError && !folder.isWritable() ? QStringLiteral("permission denied")
+                                                                               : probe.errorString();
     return QString();
 }

@@ -1,6 +1,6 @@
 #include "settings/SettingsFile.h"
 
-#include "shared/FileTools.h"
+#include "platform/FileProblems.h"
 
 #include <QDir>
 
@@ -33,7 +33,7 @@ void reportSettingsNotWritten()
     if (reportedFor == fileName())
         return;
     reportedFor = fileName();
-    QString why = WhyNotWritable(fileName());
+    QString why = writeProblem(fileName());
     if (why.isEmpty())
         why = QStringLiteral("write failed");
     std::fprintf(stderr, "quarn-manager: settings not saved to %s: %s\n",

@@ -18,11 +18,6 @@ QString FormatFileSize(qint64 size);
 // target. False when the source is not an existing file or anything fails.
 bool CopyFileKeepAttributes(const QString &source, const QString &target);
 
-// Why `filePath` cannot be written (created or replaced) now, in a few English words ("is a folder",
-// "permission denied", "no such folder"); empty when it can. The folder is tried by creating and
-// removing a temporary file in it, so a read-only file system shows too.
-QString WhyNotWritable(const QString &filePath);
-
 // The program associated with the document; empty when there is none.
 QString GetExecutableFor(const QString &document);
 
