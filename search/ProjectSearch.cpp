@@ -70,17 +70,26 @@ SearchOutcome SearchProjects(const QList<SearchTarget> &targets, const SearchCri
                 outcome.cancelled = true;
                 break;
             }
-            const QString path = ResolveFindPath(folder, name);
+            // A plain name beside the project is read as written; the lookup ignoring case (a
+            // project made on Windows) is made only when that file is not there. Both name the same
+            // file when lower-cased.
+            const bool plain = !name.contains(QLatin1String("..")) && !name.contains(QLatin1Char(':')) &&
+                               !name.startsWith(QLatin1Char('\\')) && !name.startsWith(QLatin1Char('/'));
+            QString path = plain ? AddBackslash(folder) + fromWindowsPath(name) : ResolveFindPath(folder, name);
             if (!typeWanted(path, criteria.fileType))
                 continue;
             const QString key = path.toLower();
-            if (seen.contains(key) || !QFileInfo(path).isFile())
+            if (seen.contains(key))
                 continue;
             seen.insert(key);
 
-            const SearchFile file = LoadSearchFile(path);
+            SearchFile file = LoadSearchFile(path);
+            if (plain && !file.readable && !QFileInfo(path).isFile()) {
+                path = ResolveFindPath(folder, name);
+                file = LoadSearchFile(path);
+            }
             if (!file.readable) {
-                if (events.unreadable)
+                if (events.unreadable && QFileInfo(path).isFile())
                     events.unreadable(path, file.problem);
                 continue;
             }

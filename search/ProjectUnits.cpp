@@ -8,7 +8,10 @@
 #include "search/FindPaths.h"
 #include "shared/PathTools.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 
 namespace
 {
@@ -17,6 +20,38 @@ bool fileExists(const QString &path)
 {
     return QFileInfo(path).isFile();
 }
+
+// Whether a form file named beside a unit exists. Most form files that are looked for do not
+// exist (a unit has a .dfm or an .fmx, often neither): the folder is listed once, not once a name.
+class FormFiles
+{
+public:
+    explicit FormFiles(QString projectFolder) : folder(std::move(projectFolder)) {}
+
+    bool exists(const QString &name)
+    {
+        // Names that climb or are absolute take the general way.
+        if (name.contains(QLatin1String("..")) || name.contains(QLatin1Char(':')) ||
+            name.startsWith(QLatin1Char('\\')) || name.startsWith(QLatin1Char('/')))
+            return fileExists(ResolveFindPath(folder, name));
+        const QFileInfo info(AddBackslash(folder) + fromWindowsPath(name));
+        const QString where = info.path();
+        auto listed = listings.find(where);
+        if (listed == listings.end()) {
+            if (!QFileInfo(where).isDir())
+                return fileExists(ResolveFindPath(folder, name)); // the folder differs in case too
+            QSet<QString> names;
+            for (const QString &entry : QDir(where).entryList(QDir::Files | QDir::Hidden | QDir::System))
+                names.insert(entry.toLower());
+            listed = listings.insert(where, names);
+        }
+        return listed->contains(info.fileName().toLower());
+    }
+
+private:
+    QString folder;
+    QHash<QString, QSet<QString>> listings;
+};
 
 } // namespace
 
@@ -35,6 +70,7 @@ QStringList GetDelphiProjectUnits(const QString &fn)
     if (!fileExists(sourceFile))
         return units;
     const QString folder = ExtractFilePath(sourceFile);
+    FormFiles forms(folder);
 
     // The uses clause starts at the first line holding "uses" in any case (also in a comment or a
     // longer word) and runs to the end of the file; a unit line holds " in ".
@@ -55,7 +91,7 @@ QStringList GetDelphiProjectUnits(const QString &fn)
         units << unit;
         for (const char *extension : {".dfm", ".fmx"}) {
             const QString form = ChangeFileExt(unit, QLatin1String(extension), PathStyle::Windows);
-            if (fileExists(ResolveFindPath(folder, form)))
+            if (forms.exists(form))
                 units << form;
         }
     }

@@ -19,8 +19,9 @@ SearchFile LoadSearchFile(const QString &path)
     const QByteArray bytes = readWholeFile(path);
     if (bytes.isEmpty()) {
         // Empty, or not readable at all (no permission, too large, not a regular file).
+        const QFileInfo info(path);
         file.problem = readProblem(path);
-        if (file.problem.isEmpty() && QFileInfo(path).size() > 0)
+        if (file.problem.isEmpty() && info.size() > 0)
             file.problem = QStringLiteral("too large");
         file.readable = file.problem.isEmpty();
         return file;
