@@ -116,7 +116,7 @@ bool catalogueProjects(CommandContext &context, const Request &request, QList<Se
         useProgramFolders();
         startToolsUnit();
         startDataUnit();
-        path = AddBackslash(program().DataPath) + program().CatalogueFileName;
+        path = AddBackslash(program().DataPath) + catalogueFileNameFor(program().CurrentIDE);
     }
     const QString problem = readProblem(path);
     if (!problem.isEmpty()) {

@@ -454,6 +454,11 @@ void TF_FindAll::bnStartSearchClick()
             lineText.size() > ShownLineLength ? lineText.left(ShownLineLength) + QChar(0x2026) : lineText;
         auto *hitNode = new QTreeWidgetItem(fileNode, {HitResultText(file, line, shown)});
         hitNode->setData(0, Qt::UserRole, line - 1);
+        // A new file shows its hits at once.
+        if (fileHits == 1) {
+            projectNode->setExpanded(true);
+            fileNode->setExpanded(true);
+        }
     };
     events.projectDone = [&](int project, qint64 hits) {
         if (projectNode)
