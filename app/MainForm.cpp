@@ -8,12 +8,14 @@
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/EntryOpener.h"
 #include "catalogue/forms/ProjectListPanel.h"
+#include "catalogue/forms/ProjectTreeView.h"
 #include "ide/CallerIde.h"
 #include "ide/forms/FindWin.h"
 #include "ide/forms/IdeMenus.h"
 #include "importing/forms/CatalogueImports.h"
 #include "options/forms/OptionsDialog.h"
 #include "platform/Platform.h"
+#include "search/forms/FindAll.h"
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
@@ -381,8 +383,19 @@ void TMainForm::connectCommands()
     connect(Optionen1, &QAction::triggered, this, &TMainForm::showOptions);
     connect(Optionen2, &QAction::triggered, this, &TMainForm::showOptions);
 
-    // Searching comes with its own feature; until then its command is shown disabled.
-    Find1->setEnabled(false);
+    connect(Find1, &QAction::triggered, this, &TMainForm::bnSearchInProjectsClick);
+}
+
+void TMainForm::bnSearchInProjectsClick()
+{
+    FindAllSource source;
+    source.lists = &Child_Manager->projectLists();
+    source.firstListCaption = Child_Manager->panel(0)->title();
+    const ProjectTreeView *active = Child_Manager->ActivTV();
+    source.activeIsProjectList = active && active->objectName().contains(QLatin1String("Proj"));
+    source.activeSelection = active ? Child_Manager->selectedNode() : nullptr;
+    TF_FindAll dialog(source, this);
+    dialog.exec();
 }
 
 void TMainForm::connectImports()

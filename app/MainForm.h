@@ -37,6 +37,8 @@ public:
     void showAbout();
     // "Optionen": the options dialog, then what it changed at once (double-click hints, columns).
     void showOptions();
+    // Find1 and the toolbar's "Suchen": the search in all projects.
+    void bnSearchInProjectsClick();
     void LockClientWindowUpdate();
     void UnlockClientWindowUpdate();
 

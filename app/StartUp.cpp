@@ -23,13 +23,6 @@ qint32 parseCallerWindow(const QString &text)
     return ok ? value : 0;
 }
 
-QString catalogueFileNameFor(const QString &currentIDE)
-{
-    if (currentIDE == CurrentIdeName)
-        return QStringLiteral("WPProjekteD12.dat");
-    return QStringLiteral("WPProjekte.dat");
-}
-
 QString helpFileNameFor(const QString &languageSetting)
 {
     return GetProgramFolder() +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ProgramValues.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,8 +21,6 @@ CommandLine parseCommandLine(const QStringList &arguments); // arguments[0] is t
 // Argument 3 as a decimal 32-bit number; 0 when it is missing or not a number.
 qint32 parseCallerWindow(const QString &text);
 
-// "WPProjekteD12.dat" for CurrentIdeName, "WPProjekte.dat" for every other IDE.
-QString catalogueFileNameFor(const QString &currentIDE);
 
 // The help file of the language setting read at start ("EN" exactly selects the English one).
 QString helpFileNameFor(const QString &languageSetting);

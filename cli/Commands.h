@@ -24,3 +24,5 @@ int runAnalyseCommand(CommandContext &context);
 int runIdesCommand(CommandContext &context);
 int runOpenCommand(CommandContext &context);
 int runWindowsCommand(CommandContext &context);
+int runSearchCommand(CommandContext &context);
+int runFormToTextCommand(CommandContext &context);

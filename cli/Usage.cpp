@@ -40,6 +40,13 @@ const Form forms[] = {
     {"windows", "windows",
      "the running Delphi IDE windows on the X11 display, as the IDE\n"
      "window finder lists them: window, title, class, project, IDE,\nunit and program"},
+    {"search",
+     "search TEXT [--case] [--whole-words] [--type source|forms|all] [--catalogue FILE] "
+     "[--framework VCL|FMX|LCL] [--filter TEXT] [--additional NAME]... [--exclude-network] [PROJECT...]",
+     "finds TEXT in the files of the catalogue's first list (or of the\n"
+     "projects named) as the search dialog does; prints file:line:text;\n"
+     "exit 0 with hits, 1 without, 2 on errors"},
+    {"form-to-text", "form-to-text FILE", "a form file (.dfm .fmx) in its text form; a binary form is converted"},
 };
 
 constexpr int DescriptionColumn = 36;
@@ -93,7 +100,8 @@ QString programHelp()
                           "        JSON object a line: {\"error\": TEXT, \"file\": FILE} or {\"warning\": ...}\n"
                           "\n"
                           "exit codes: 0 done, 1 wrong usage or an unknown VERSION, 2 a missing, unreadable\n"
-                          "or unwritable file, or nothing to open it with, 3 a damaged catalogue file\n");
+                          "or unwritable file, or nothing to open it with, 3 a damaged catalogue file\n"
+                          "or form file; search: 0 found, 1 nothing found, 2 wrong usage or errors\n");
 }
 
 QString versionText()

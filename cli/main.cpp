@@ -17,6 +17,7 @@ const Command commands[] = {
     {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand},
     {"analyse", runAnalyseCommand},     {"ides", runIdesCommand},
     {"open", runOpenCommand},           {"windows", runWindowsCommand},
+    {"search", runSearchCommand},       {"form-to-text", runFormToTextCommand},
 };
 
 bool isHelp(const QString &arg)

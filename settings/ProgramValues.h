@@ -34,3 +34,6 @@ struct ProgramValues {
 };
 
 ProgramValues &program();
+
+// "WPProjekteD12.dat" for CurrentIdeName, "WPProjekte.dat" for every other IDE.
+QString catalogueFileNameFor(const QString &currentIDE);

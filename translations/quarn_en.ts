@@ -468,6 +468,193 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>TF_FindAll</name>
+    <message>
+        <source>Source-Dateien</source>
+        <translation>Source-files</translation>
+    </message>
+    <message>
+        <source>Form-Dateien</source>
+        <translation>Form-files</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Alle Framework-Typen</source>
+        <translation>All framework-types</translation>
+    </message>
+    <message>
+        <source>Nur VCL</source>
+        <translation>Only VCL</translation>
+    </message>
+    <message>
+        <source>Nur FMX</source>
+        <translation>Only FMX</translation>
+    </message>
+    <message>
+        <source>Nur LCL</source>
+        <translation>Only LCL</translation>
+    </message>
+    <message>
+        <source>Minimieren</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Offen halten</source>
+        <translation>Keep open</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Aktuelles Projekt</source>
+        <translation>Current project</translation>
+    </message>
+    <message>
+        <source>Alle Projekte</source>
+        <translation>All projects</translation>
+    </message>
+    <message>
+        <source>Suchen in allen Projektdateien...</source>
+        <translation>Search in all projects...</translation>
+    </message>
+    <message>
+        <source>Suchen in</source>
+        <translation>Search in</translation>
+    </message>
+    <message>
+        <source>Suchergebnis</source>
+        <translation>Search-result</translation>
+    </message>
+    <message>
+        <source>&amp;Suche starten</source>
+        <translation>Start search</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Letzten Sucheinträge löschen</source>
+        <translation>Delete the last search texts</translation>
+    </message>
+    <message>
+        <source>Groß- / Kleinschreibung berücksichtigen</source>
+        <translation>Case sensitive</translation>
+    </message>
+    <message>
+        <source>Nur ganze Wörter</source>
+        <translation>Only whole words</translation>
+    </message>
+    <message>
+        <source>In Projektdateien</source>
+        <translation>In project files</translation>
+    </message>
+    <message>
+        <source>In zusätzlichen, mit dem Projekt verbundenen Dateien</source>
+        <translation>In additional files that are linked with the project</translation>
+    </message>
+    <message>
+        <source>Fügen Sie hier konkrete Dateinamen, absolut oder relativ zum Projektpfad hinzu (siehe Besipiele in der Hilfe).</source>
+        <translation>Add additional filenames here, absolut or relativ to the path of the project file</translation>
+    </message>
+    <message>
+        <source>Netzwerkpfade ausschließen</source>
+        <translation>Exclude network pathes</translation>
+    </message>
+    <message>
+        <source>Suche nach:</source>
+        <translation>Search for:</translation>
+    </message>
+    <message>
+        <source>Suche in:</source>
+        <translation>Search in:</translation>
+    </message>
+    <message>
+        <source>Suchumfang:</source>
+        <translation>Search range:</translation>
+    </message>
+    <message>
+        <source>Projektspalten:</source>
+        <translation>Project colums:</translation>
+    </message>
+    <message>
+        <source>Framework:</source>
+        <translation>Framework:</translation>
+    </message>
+    <message>
+        <source>Projekte:</source>
+        <translation>Projects:</translation>
+    </message>
+    <message>
+        <source>Öffnen im Quarn Editor</source>
+        <translation>Open in Quarn Editor</translation>
+    </message>
+    <message>
+        <source>Nach Öffnen, diesen Dialog:</source>
+        <translation>After open, this dialog:</translation>
+    </message>
+    <message>
+        <source>Ergebnis:</source>
+        <translation>Result:</translation>
+    </message>
+    <message>
+        <source>Suchergebnis entfernen</source>
+        <translation>Remove search result</translation>
+    </message>
+    <message>
+        <source>Öffnen in Quarn Editor</source>
+        <translation>Open in quarn editor</translation>
+    </message>
+    <message>
+        <source>Öffnen mit...</source>
+        <translation>Open with...</translation>
+    </message>
+    <message>
+        <source>Alles zusammenklappen</source>
+        <translation>Full collapse</translation>
+    </message>
+    <message>
+        <source>Alles aufklappen</source>
+        <translation>Full expand</translation>
+    </message>
+    <message>
+        <source>Alle anwählen</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Alle abwählen</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <source> Projekte</source>
+        <translation> Projects</translation>
+    </message>
+    <message>
+        <source>Fehler beim Laden der Datei </source>
+        <translation>Error while loading the file </translation>
+    </message>
+    <message>
+        <source>... und %1 weitere Dateien</source>
+        <translation>... and %1 more files</translation>
+    </message>
+    <message>
+        <source>Konnte Datei nicht öffnen, Datei entweder nicht vorhanden oder Typ unbekannt!</source>
+        <translation>Can not open the file, it does not exist or filetype is unkown!</translation>
+    </message>
+</context>
+<context>
     <name>TF_FindWin</name>
     <message>
         <source>Aktuell in Delphi bearbeitetes Projekt in Quarn-Editor öffnen... </source>
