@@ -44,12 +44,16 @@ QString folderProblem(const QString &path)
 
 QString writeProblem(const QString &filePath)
 {
+    if (filePath.isEmpty())
+        return QStringLiteral("no file name");
     const QFileInfo target(filePath);
     if (target.isDir())
         return QStringLiteral("is a folder");
     const QFileInfo folder(target.absolutePath());
     // A missing folder is made when the file is first written, unless a file stands in its way.
-    for (QFileInfo above = folder; !above.isRoot(); above = QFileInfo(above.absolutePath())) {
+    // Stops at the root, and at a path whose folder is itself, so no name can keep it walking.
+    for (QFileInfo above = folder; !above.isRoot() && above.absolutePath() != above.absoluteFilePath();
+         above = QFileInfo(above.absolutePath())) {
         if (above.exists() && !above.isDir())
             return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(above.filePath()));
         if (above.exists())
