@@ -263,8 +263,8 @@ LaunchOutcome ProjectLauncher::openFolder(const QString &folder, const QString &
     const LaunchEnvironment &own = environment;
     if (!own.start || own.start({own.desktopOpener, {path}, {}, false, {}, QStringLiteral("desktop")}))
         return {true, {own.desktopOpener, {path}, {}, false, {}, QStringLiteral("desktop")}, {}};
-    return failed(QCoreApplication::translate("ProjectLauncher", "%1 konnte nicht gestartet werden.")
-                      .arg(own.desktopOpener));
+    return failed(
+        QCoreApplication::translate("ProjectLauncher", "%1 konnte nicht gestartet werden.").arg(own.desktopOpener));
 }
 
 QString noFittingIdeMessage()

@@ -19,7 +19,7 @@ struct ProgramLaunch {
     QString folder;        // working folder on the host; empty: the current one
     bool wine = false;
     QString prefix;        // WINEPREFIX for a Windows program; empty: Wine's default
-    QString via; // "ide", "lazarus", "macro", "editor", "desktop", "program" or "filemanager"
+    QString via;           // "ide", "lazarus", "macro", "editor", "desktop", "program" or "filemanager"
 
     bool operator==(const ProgramLaunch &) const = default;
 };

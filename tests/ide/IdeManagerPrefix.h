@@ -3,6 +3,7 @@
 #include "ide/IdeDiscovery.h"
 #include "ide/IdePlaces.h"
 #include "platform/Paths.h"
+#include "platform/SystemFolders.h"
 #include "platform/registryfiles/RegistryFiles.h"
 
 #include <QDateTime>

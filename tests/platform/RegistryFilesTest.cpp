@@ -1,8 +1,8 @@
-#include "tests/ScopedEnv.h"
 #include "platform/registryfiles/RegistryFiles.h"
 #include "platform/HostBackends.h"
 #include "platform/registryfiles/RegistryFileReader.h"
 #include "platform/registryfiles/WineDrives.h"
+#include "tests/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +119,7 @@ TEST(RegistryFiles, ReadsWinePrefixWithItsDrives)
     EXPECT_EQ(static_cast<RegistryFiles &>(*registry).readValue(HKCU, d7, "List")->strings(),
               (QStringList{"one", "two"}));
     EXPECT_EQ(registry->readMultiString(HKCU, d7, "List"), (QStringList{"one", "two"})); // str(7)
-    EXPECT_EQ(registry->readMultiString(HKCU, d7, "Path"), std::nullopt);               // str(2)
+    EXPECT_EQ(registry->readMultiString(HKCU, d7, "Path"), std::nullopt);                // str(2)
     EXPECT_EQ(static_cast<RegistryFiles &>(*registry).readValue(HKCU, d7, "Bin")->data, QByteArray("\1\2\3", 3));
     EXPECT_EQ(registry->subKeys(HKCU, s(R"(Software\Borland)")), (QStringList{"Delphi", "Key [1]"}));
     EXPECT_EQ(registry->subKeys(HKLM, s(R"(Software\Borland)")), QStringList{"Delphi"});
