@@ -159,6 +159,8 @@ TIDEProjectsPage::TIDEProjectsPage(QWidget *parent) : QWidget(parent), alive(std
     hProjs->setModel(sections);
     hProjs->setSectionResizeMode(QHeaderView::Interactive);
     hProjs->setStretchLastSection(true);
+    // Without rows of its own the header would take the height it is offered.
+    hProjs->setFixedHeight(hProjs->fontMetrics().height() + 10);
     for (const auto &[section, width] : {std::pair{0, 44}, {1, 200}, {2, 140}, {3, 50}, {4, 300}})
         hProjs->resizeSection(section, width);
 
