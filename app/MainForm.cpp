@@ -4,6 +4,7 @@
 #include "app/Directories.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/ProjectFileSearch.h"
+#include "catalogue/ProjectLists.h"
 #include "catalogue/VersionWarning.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/EntryOpener.h"
@@ -11,6 +12,7 @@
 #include "catalogue/forms/ProjectTreeView.h"
 #include "ide/CallerIde.h"
 #include "ide/forms/FindWin.h"
+#include "ide/forms/IdeForm.h"
 #include "ide/forms/IdeMenus.h"
 #include "importing/forms/CatalogueImports.h"
 #include "options/forms/OptionsDialog.h"
@@ -542,8 +544,31 @@ void TMainForm::showIdeManager(bool moveIndicator)
         moveIndicatorUnder(bnHistory);
     }
     bnShowProjects->setChecked(false);
+    createIdeManager();
     CardPanel1->setCurrentWidget(CardIDE);
     CardToolbar->setCurrentWidget(CardToolbarIDE);
+}
+
+void TMainForm::createIdeManager()
+{
+    if (IDEForm)
+        return;
+    IDEForm = new TIDEForm(*ides, CardIDE);
+    auto *card = new QVBoxLayout(CardIDE);
+    card->setContentsMargins(0, 0, 0, 0);
+    card->addWidget(IDEForm);
+    auto *toolbar = new QHBoxLayout(CardToolbarIDE);
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->addWidget(IDEForm->pnManager);
+    IDEForm->setCatalogueLookup([this](const QString &path) {
+        const CatalogueProjectLook look = ProjectLookIn(Child_Manager->projectLists(), path);
+        return IdeProjectLook{look.found, look.framework, look.picture};
+    });
+    IDEForm->setCallerLink([this](const QString &path) {
+        return SendToCallerIDE(Platform::current().windowSystem(), WindowHandle(quint32(program().CallerWindow)),
+                               winId(), path);
+    });
+    connect(IDEForm, &TIDEForm::projectLineSelected, bnWarning, &QWidget::hide);
 }
 
 void TMainForm::openProjectLoadedInDelphi()

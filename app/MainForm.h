@@ -14,6 +14,7 @@ class QStackedWidget;
 class QTimer;
 class QToolButton;
 class TChild_Manager;
+class TIDEForm;
 
 // The program's only top-level window: menus, toolbars, the catalogue view and the IDE manager in a
 // card panel. Its object name is the window class other programs look for.
@@ -93,6 +94,7 @@ public:
     QStackedWidget *CardPanel1;
     QWidget *cardmanager;
     QWidget *CardIDE;
+    TIDEForm *IDEForm = nullptr; // made when the IDE card is first shown
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -114,6 +116,7 @@ private:
     void showVersionWarning();
     // "Öffne In Delphi geladenes Projekt in Editor": the window finder, then the editor.
     void openProjectLoadedInDelphi();
+    void createIdeManager();
     void catalogueNotSaved(const QString &file, const QString &reason);
 
     IdeMenus *ides = nullptr;

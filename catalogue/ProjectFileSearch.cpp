@@ -1,6 +1,7 @@
 #include "catalogue/ProjectFileSearch.h"
 
 #include "catalogue/ProjectLists.h"
+#include "shared/PathTools.h"
 
 #include <algorithm>
 
@@ -27,4 +28,27 @@ QStringList ProjectFilesNamed(ProjectLists &lists, const QString &name)
         }
     }
     return found;
+}
+
+CatalogueProjectLook ProjectLookIn(ProjectLists &lists, const QString &projectFile)
+{
+    CatalogueProjectLook look;
+    if (projectFile.isEmpty())
+        return look;
+    const QStringList names = {projectFile, ChangeFileExt(projectFile, QStringLiteral(".dpr"), PathStyle::Windows),
+                               ChangeFileExt(projectFile, QStringLiteral(".dproj"), PathStyle::Windows)};
+    for (int i = 0; i < ProjectLists::Count; ++i) {
+        for (const CatalogueNode *node : lists.list(i).nodes()) {
+            const TDataInfo *record = node->data();
+            if (!record || !names.contains(record->ProjFile, Qt::CaseInsensitive))
+                continue;
+            look.found = true;
+            look.framework = record->FrameWork;
+            if (record->hasPicture()) {
+                look.picture = record->TI->image();
+                return look;
+            }
+        }
+    }
+    return look;
 }

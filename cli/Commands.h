@@ -22,6 +22,7 @@ int runCatalogueCommand(CommandContext &context);
 int runVersionNameCommand(CommandContext &context);
 int runAnalyseCommand(CommandContext &context);
 int runIdesCommand(CommandContext &context);
+int runIdeCommand(CommandContext &context);
 int runOpenCommand(CommandContext &context);
 int runWindowsCommand(CommandContext &context);
 int runSearchCommand(CommandContext &context);

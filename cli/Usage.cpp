@@ -32,6 +32,10 @@ const Form forms[] = {
      "what the program recognises in .dproj/.dpr/.lpr/.groupproj files:\n"
      "IDE, framework, application type, output, units, forms, icon"},
     {"ides", "ides", "the Delphi and Lazarus IDEs found on this machine,\nand every place looked in"},
+    {"ide", "ide NAME [--platform P]",
+     "what the IDE manager shows for one installed Delphi IDE: its folders,\n"
+     "compiler version, the library paths of platform P (default Win32)\n"
+     "and its recent, favourite and demo projects with their dates"},
     {"open", "open FILE [--ide NAME] [--editor] [--line N] [--dry-run]",
      "opens a project as a double-click in the catalogue does: in its IDE,\n"
      "through the macro tool when that IDE runs; a Lazarus project in Lazarus;\n"

@@ -16,6 +16,7 @@ struct Command {
 const Command commands[] = {
     {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand},
     {"analyse", runAnalyseCommand},     {"ides", runIdesCommand},
+    {"ide", runIdeCommand},
     {"open", runOpenCommand},           {"windows", runWindowsCommand},
     {"search", runSearchCommand},       {"form-to-text", runFormToTextCommand},
 };

@@ -1,6 +1,7 @@
 #include "ide/ProjectLaunch.h"
 
 #include "ide/EditorCommand.h"
+#include "ide/IdeDiscovery.h"
 #include "ide/IdeNames.h"
 #include "ide/IdeWindows.h"
 #include "platform/CommandLine.h"
@@ -240,6 +241,30 @@ LaunchOutcome ProjectLauncher::runProgram(const QString &executable)
     return Starts(environment)
         .plan(
             program, [](const PathView &) { return QString(); }, folderOf(program), QStringLiteral("program"));
+}
+
+LaunchOutcome ProjectLauncher::openFolder(const QString &folder, const QString &fileManager)
+{
+    const QString path = absolute(folder);
+    if (!fileManager.trimmed().isEmpty()) {
+        // Named without a folder, the file manager is looked for on the search path.
+        QString program = findProgram(fileManager, environment.searchPath);
+        if (program.isEmpty())
+            program = localIdePath(fileManager, environment.winePrefix); // written on Windows
+        if (program.isEmpty())
+            program = fileManager;
+        return Starts(environment)
+            .plan(
+                absolute(program), [&](const PathView &seen) { return quoted(seen(path)); }, {},
+                QStringLiteral("filemanager"));
+    }
+    if (environment.desktopOpener.isEmpty())
+        return failed(QCoreApplication::translate("ProjectLauncher", "Kein Programm öffnet Ordner für den Desktop."));
+    const LaunchEnvironment &own = environment;
+    if (!own.start || own.start({own.desktopOpener, {path}, {}, false, {}, QStringLiteral("desktop")}))
+        return {true, {own.desktopOpener, {path}, {}, false, {}, QStringLiteral("desktop")}, {}};
+    return failed(
+        QCoreApplication::translate("ProjectLauncher", "%1 konnte nicht gestartet werden.").arg(own.desktopOpener));
 }
 
 QString noFittingIdeMessage()

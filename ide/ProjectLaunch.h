@@ -19,7 +19,7 @@ struct ProgramLaunch {
     QString folder;        // working folder on the host; empty: the current one
     bool wine = false;
     QString prefix;        // WINEPREFIX for a Windows program; empty: Wine's default
-    QString via;           // "ide", "lazarus", "macro", "editor", "desktop" or "program"
+    QString via;           // "ide", "lazarus", "macro", "editor", "desktop", "program" or "filemanager"
 
     bool operator==(const ProgramLaunch &) const = default;
 };
@@ -80,6 +80,9 @@ public:
     LaunchOutcome openFileInEditor(const QString &file, const QString &line = {});
     // The compiled program, in its own folder.
     LaunchOutcome runProgram(const QString &executable);
+    // A folder in the user's file manager (the setting FileMan: the program gets the quoted folder
+    // as its parameter text), else the desktop's.
+    LaunchOutcome openFolder(const QString &folder, const QString &fileManager);
 
 private:
     LaunchEnvironment environment;

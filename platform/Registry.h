@@ -20,6 +20,9 @@ public:
     // or the value is not a string.
     virtual std::optional<QString> readString(RegistryRoot root, const QString &key,
                                               const QString &valueName) const = 0;
+    // The parts of a REG_MULTI_SZ value; nullopt when missing or of another type.
+    virtual std::optional<QStringList> readMultiString(RegistryRoot root, const QString &key,
+                                                       const QString &valueName) const = 0;
     // A REG_DWORD value; nullopt when missing or of another type.
     virtual std::optional<quint32> readDword(RegistryRoot root, const QString &key,
                                              const QString &valueName) const = 0;

@@ -319,6 +319,10 @@ It will not be overwritten.</translation>
         <source>Kein Eintrag vorhanden oder Datei nicht gefunden!</source>
         <translation>No entry or file not found.</translation>
     </message>
+    <message>
+        <source>Kein Programm öffnet Ordner für den Desktop.</source>
+        <translation>No program opens folders for the desktop.</translation>
+    </message>
 </context>
 <context>
     <name>TChild_Manager</name>
@@ -793,6 +797,124 @@ It will not be overwritten.</translation>
     <message>
         <source>Das Bild konnte nicht geladen werden: </source>
         <translation>The picture could not be loaded: </translation>
+    </message>
+</context>
+<context>
+    <name>TIDEForm</name>
+    <message>
+        <source>Zeige Ordner</source>
+        <translation>Show Dir</translation>
+    </message>
+    <message>
+        <source>Starte IDE</source>
+        <translation>Start IDE</translation>
+    </message>
+    <message>
+        <source>Installierte Delphi -IDE&apos;s</source>
+        <translation>Installed Delphi -IDE&apos;s</translation>
+    </message>
+    <message>
+        <source>Installierte Lazarus-IDE&apos;s</source>
+        <translation>Installed Lazarus-IDE&apos;s</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Generally</translation>
+    </message>
+    <message>
+        <source>Pfade</source>
+        <translation>Pathes</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Installations-Verzeichnis:</source>
+        <translation>Installation folder:</translation>
+    </message>
+    <message>
+        <source>Allgemeine Dateien:</source>
+        <translation>Common Files:</translation>
+    </message>
+    <message>
+        <source>Standard Projekt Ordner</source>
+        <translation>Default Project folder:</translation>
+    </message>
+    <message>
+        <source>Ausgewählte Einträge in Zwischenablage kopieren</source>
+        <translation>Copy selectes pathes to clipboard</translation>
+    </message>
+    <message>
+        <source>Pfad-Art (Plattform):</source>
+        <translation>Path-Kind (Platform):</translation>
+    </message>
+    <message>
+        <source>Pfad-Inhalt:</source>
+        <translation>Path-Content:</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch &quot;%2&quot; getrennt).</source>
+        <translation>%1 entries was copied to the clipboard (pathes seperated by &quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Die IDE, die das Programm gestartet hat, antwortet nicht.</source>
+        <translation>The IDE that started the program does not answer.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDEProjectsPage</name>
+    <message>
+        <source>Letzte</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Favoriten</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>In Delphi öffnen</source>
+        <translation>Open in Delphi</translation>
+    </message>
+    <message>
+        <source>In Quarn Editor öffnen</source>
+        <translation>Open in Quarn Editor</translation>
+    </message>
+    <message>
+        <source>Kopiere Projektpfad in Zwischenablage</source>
+        <translation>Copy projectpath to clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiere selektierte Projektpfade in Zwischenablage</source>
+        <translation>Copy all selected project pathes to clipboard</translation>
+    </message>
+    <message>
+        <source>%1 Projekte</source>
+        <translation>%1 projects</translation>
+    </message>
+    <message>
+        <source>Nr. %1 von %2 (%3) Projekten</source>
+        <translation>Nr. %1 of %2 (%3) projects</translation>
+    </message>
+    <message>
+        <source>Öffnen in Delphi -</source>
+        <translation>Open in Delphi -</translation>
+    </message>
+    <message>
+        <source>%1 Projektpfade wurden in die Zwischenablage kopiert.</source>
+        <translation>%1 projects was copied to clipboard.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,17 @@ void FakeRegistry::setDword(RegistryRoot root, const QString &key, const QString
     keys[normalised(root, key)].values[valueName.toLower()] = {valueName, v};
 }
 
+void FakeRegistry::setMultiString(RegistryRoot root, const QString &key, const QString &valueName,
+                                  const QStringList &value)
+{
+    addKey(root, key);
+    Value v;
+    v.isString = false;
+    v.isMulti = true;
+    v.parts = value;
+    keys[normalised(root, key)].values[valueName.toLower()] = {valueName, v};
+}
+
 bool FakeRegistry::keyExists(RegistryRoot root, const QString &key) const
 {
     return keys.contains(normalised(root, key));
@@ -60,13 +71,25 @@ std::optional<QString> FakeRegistry::readString(RegistryRoot root, const QString
     return v->second.text;
 }
 
+std::optional<QStringList> FakeRegistry::readMultiString(RegistryRoot root, const QString &key,
+                                                         const QString &valueName) const
+{
+    const auto k = keys.constFind(normalised(root, key));
+    if (k == keys.cend())
+        return std::nullopt;
+    const auto v = k->values.constFind(valueName.toLower());
+    if (v == k->values.cend() || !v->second.isMulti)
+        return std::nullopt;
+    return v->second.parts;
+}
+
 std::optional<quint32> FakeRegistry::readDword(RegistryRoot root, const QString &key, const QString &valueName) const
 {
     const auto k = keys.constFind(normalised(root, key));
     if (k == keys.cend())
         return std::nullopt;
     const auto v = k->values.constFind(valueName.toLower());
-    if (v == k->values.cend() || v->second.isString)
+    if (v == k->values.cend() || v->second.isString || v->second.isMulti)
         return std::nullopt;
     return v->second.number;
 }

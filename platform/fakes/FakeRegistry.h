@@ -11,9 +11,12 @@ public:
     void addKey(RegistryRoot root, const QString &key);
     void setString(RegistryRoot root, const QString &key, const QString &valueName, const QString &value);
     void setDword(RegistryRoot root, const QString &key, const QString &valueName, quint32 value);
+    void setMultiString(RegistryRoot root, const QString &key, const QString &valueName, const QStringList &value);
 
     bool keyExists(RegistryRoot root, const QString &key) const override;
     std::optional<QString> readString(RegistryRoot root, const QString &key, const QString &valueName) const override;
+    std::optional<QStringList> readMultiString(RegistryRoot root, const QString &key,
+                                               const QString &valueName) const override;
     std::optional<quint32> readDword(RegistryRoot root, const QString &key, const QString &valueName) const override;
     QStringList subKeys(RegistryRoot root, const QString &key) const override;
     QStringList valueNames(RegistryRoot root, const QString &key) const override;
@@ -21,6 +24,8 @@ public:
 private:
     struct Value {
         bool isString = true;
+        bool isMulti = false;
+        QStringList parts;
         QString text;
         quint32 number = 0;
     };

@@ -100,6 +100,15 @@ std::optional<QString> RegistryFiles::readString(RegistryRoot root, const QStrin
     return value->text;
 }
 
+std::optional<QStringList> RegistryFiles::readMultiString(RegistryRoot root, const QString &key,
+                                                          const QString &valueName) const
+{
+    const std::optional<RegistryValue> value = readValue(root, key, valueName);
+    if (!value || value->type != quint32(RegistryValueType::MultiString))
+        return std::nullopt;
+    return value->strings();
+}
+
 std::optional<quint32> RegistryFiles::readDword(RegistryRoot root, const QString &key, const QString &valueName) const
 {
     const std::optional<RegistryValue> value = readValue(root, key, valueName);

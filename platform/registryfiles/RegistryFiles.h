@@ -20,6 +20,8 @@ public:
 
     bool keyExists(RegistryRoot root, const QString &key) const override;
     std::optional<QString> readString(RegistryRoot root, const QString &key, const QString &valueName) const override;
+    std::optional<QStringList> readMultiString(RegistryRoot root, const QString &key,
+                                               const QString &valueName) const override;
     std::optional<quint32> readDword(RegistryRoot root, const QString &key, const QString &valueName) const override;
     QStringList subKeys(RegistryRoot root, const QString &key) const override;
     QStringList valueNames(RegistryRoot root, const QString &key) const override;

@@ -1,8 +1,8 @@
-#include "tests/ScopedEnv.h"
 #include "platform/registryfiles/RegistryFiles.h"
 #include "platform/HostBackends.h"
 #include "platform/registryfiles/RegistryFileReader.h"
 #include "platform/registryfiles/WineDrives.h"
+#include "tests/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +62,9 @@ TEST(RegistryFiles, ReadsRegeditExports)
     EXPECT_EQ(registry.readDword(HKCU, bds, "Count"), 0x1fu);
     EXPECT_EQ(registry.readDword(HKCU, bds, "App"), std::nullopt);
     EXPECT_EQ(registry.readValue(HKCU, bds, "Multi")->strings(), (QStringList{"a", "bc"}));
+    EXPECT_EQ(registry.readMultiString(HKCU, bds, "Multi"), (QStringList{"a", "bc"})); // hex(7)
+    EXPECT_EQ(registry.readMultiString(HKCU, bds, "App"), std::nullopt);
+    EXPECT_EQ(registry.readMultiString(HKCU, bds, "Count"), std::nullopt);
     EXPECT_EQ(registry.readValue(HKCU, bds, "Blob")->data, QByteArray::fromHex("deadbeef"));
 
     EXPECT_EQ(registry.valueNames(HKCU, bds),
@@ -115,6 +118,8 @@ TEST(RegistryFiles, ReadsWinePrefixWithItsDrives)
     EXPECT_EQ(registry->readDword(HKCU, d7, "Flags"), 0x20u); // the later value wins
     EXPECT_EQ(static_cast<RegistryFiles &>(*registry).readValue(HKCU, d7, "List")->strings(),
               (QStringList{"one", "two"}));
+    EXPECT_EQ(registry->readMultiString(HKCU, d7, "List"), (QStringList{"one", "two"})); // str(7)
+    EXPECT_EQ(registry->readMultiString(HKCU, d7, "Path"), std::nullopt);                // str(2)
     EXPECT_EQ(static_cast<RegistryFiles &>(*registry).readValue(HKCU, d7, "Bin")->data, QByteArray("\1\2\3", 3));
     EXPECT_EQ(registry->subKeys(HKCU, s(R"(Software\Borland)")), (QStringList{"Delphi", "Key [1]"}));
     EXPECT_EQ(registry->subKeys(HKLM, s(R"(Software\Borland)")), QStringList{"Delphi"});
