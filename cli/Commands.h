@@ -24,3 +24,6 @@ int runAnalyseCommand(CommandContext &context);
 int runIdesCommand(CommandContext &context);
 int runOpenCommand(CommandContext &context);
 int runWindowsCommand(CommandContext &context);
+int runFilesCommand(CommandContext &context);
+int runDetailsCommand(CommandContext &context);
+int runExportSettingsCommand(CommandContext &context);

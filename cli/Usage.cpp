@@ -40,6 +40,17 @@ const Form forms[] = {
     {"windows", "windows",
      "the running Delphi IDE windows on the X11 display, as the IDE\n"
      "window finder lists them: window, title, class, project, IDE,\nunit and program"},
+    {"files", "files PROJECT",
+     "the files tree of the page \"Projektdateien\" for a .dpr, .dproj or\n"
+     ".lpr: units with forms, the folder's other units and files by kind,\n"
+     "each with its image index, and the count below the tree"},
+    {"details", "details PROJECT [--validate]",
+     "the build settings of a .dproj as the page \"Details\" lists them:\n"
+     "each keyword with its platform groups and values; --validate\n"
+     "checks paths and referenced files as \"Validieren\" does"},
+    {"export-settings", "export-settings PROJECT",
+     "writes <project>_Quarn_Config.pas beside a .dpr or .dproj as the\n"
+     "details page's Export does, and prints its path"},
 };
 
 constexpr int DescriptionColumn = 36;

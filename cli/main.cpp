@@ -17,6 +17,8 @@ const Command commands[] = {
     {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand},
     {"analyse", runAnalyseCommand},     {"ides", runIdesCommand},
     {"open", runOpenCommand},           {"windows", runWindowsCommand},
+    {"files", runFilesCommand},         {"details", runDetailsCommand},
+    {"export-settings", runExportSettingsCommand},
 };
 
 bool isHelp(const QString &arg)

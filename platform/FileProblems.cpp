@@ -44,6 +44,8 @@ QString folderProblem(const QString &path)
 
 QString writeProblem(const QString &filePath)
 {
+    if (filePath.isEmpty()) // no folder above it would ever be found
+        return QStringLiteral("no file name");
     const QFileInfo target(filePath);
     if (target.isDir())
         return QStringLiteral("is a folder");

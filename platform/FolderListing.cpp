@@ -54,8 +54,8 @@ QList<FolderEntry> folderEntries(const QString &folder)
     }
     closedir(dir);
 #else
-    const QFileInfoList infos =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QFileInfoList infos = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &info : infos)
         entries.append({info.fileName(), info.isDir()});
 #endif

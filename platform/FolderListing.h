@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 // The names of the entries of a folder (files, folders, hidden ones; not "." and ".."), sorted;

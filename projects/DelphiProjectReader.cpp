@@ -127,7 +127,8 @@ QList<UsesUnit> ScanUsesClause(const QString &sourceFile, TProject &project, con
             ++project.FRMFiles;
             found.form = ChangeFileExt(found.unit, extension, PathStyle::Windows);
             // Only a project that names no framework looks at its form files.
-            if (project.FrameWork == QLatin1String("None") && !QFileInfo::exists(ExpandProjFile(found.form, &project))) {
+            if (project.FrameWork == QLatin1String("None") &&
+                !QFileInfo::exists(ExpandProjFile(found.form, &project))) {
                 const QString fmx = ChangeFileExt(found.form, QStringLiteral(".fmx"), PathStyle::Windows);
                 if (QFileInfo::exists(ExpandProjFile(fmx, &project))) {
                     found.form = fmx;

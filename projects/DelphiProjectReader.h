@@ -21,8 +21,8 @@ ProjectText SetDelphiProjectNames(const QString &fn, TProject &project, ProjectF
 
 // One unit line of a program source's uses clause that names its file in quotes.
 struct UsesUnit {
-    QString unit; // the file name as written ("Unit1.pas", "..\Lib\Tools.pas")
-    QString form; // with a form comment ("}"): the form file; else empty
+    QString unit;          // the file name as written ("Unit1.pas", "..\Lib\Tools.pas")
+    QString form;          // with a form comment ("}"): the form file; else empty
     QString formExtension; // the form extension in force at this line (".dfm" or ".fmx")
 };
 

@@ -44,8 +44,8 @@ ProjectCheck CheckProj(const QString &projectFile, const QString &devVersion, co
     const QDateTime date = QFileInfo(found).lastModified();
     check.dateText = FormatDateTime(QStringLiteral("dd.mm.yyyy, hh:mm"), date, GermanFormat());
     check.dateMark = DateMarkOf(date, today);
-    check.delphiInfos =
-        QStringLiteral("  ") + devVersion + ProjVersionToUpdateInfo(GetTagValue(check.lines, QStringLiteral("<ProjectVersion>")));
+    check.delphiInfos = QStringLiteral("  ") + devVersion +
+                        ProjVersionToUpdateInfo(GetTagValue(check.lines, QStringLiteral("<ProjectVersion>")));
     check.projPath = ExtractFilePath(found);
     return check;
 }

@@ -59,11 +59,12 @@ QString existingPlace(const QString &value, const QString &projPath)
 
 const QStringList &DetailKeywords()
 {
-    static const QStringList keywords{
-        QStringLiteral("<DCC_UnitSearchPath>"), QStringLiteral("<DCC_DcuOutput>"),   QStringLiteral("<DCC_ObjOutput>"),
-        QStringLiteral("<DCC_ExeOutput>"),      QStringLiteral("<DCC_Define>"),      QStringLiteral("<DCC_ResourcePath>"),
-        QStringLiteral("<DCC_ObjPath>"),        QStringLiteral("<DCC_IncludePath>"), QStringLiteral("<AppDPIAwarenessMode>"),
-        QStringLiteral("<Manifest_File>"),      QStringLiteral("<VerInfo_Keys>"),    ReferenceKeyword};
+    static const QStringList keywords{QStringLiteral("<DCC_UnitSearchPath>"),  QStringLiteral("<DCC_DcuOutput>"),
+                                      QStringLiteral("<DCC_ObjOutput>"),       QStringLiteral("<DCC_ExeOutput>"),
+                                      QStringLiteral("<DCC_Define>"),          QStringLiteral("<DCC_ResourcePath>"),
+                                      QStringLiteral("<DCC_ObjPath>"),         QStringLiteral("<DCC_IncludePath>"),
+                                      QStringLiteral("<AppDPIAwarenessMode>"), QStringLiteral("<Manifest_File>"),
+                                      QStringLiteral("<VerInfo_Keys>"),        ReferenceKeyword};
     return keywords;
 }
 
@@ -161,8 +162,8 @@ QList<DetailKeyword> CollectDetails(const QStringList &lines)
     for (const QString &keyword : DetailKeywords()) {
         DetailKeyword entry{keyword, {}};
         for (const QString &item : PlatformItems(lines, keyword))
-            entry.groups.append({item, PlatformItemShown(item), BuildTypeOf(lines, keyword, item),
-                                 DetailValues(lines, keyword, item)});
+            entry.groups.append(
+                {item, PlatformItemShown(item), BuildTypeOf(lines, keyword, item), DetailValues(lines, keyword, item)});
         details.append(entry);
     }
     return details;
@@ -191,8 +192,9 @@ QString ExportSettingsText(const QStringList &lines, const QString &unitName)
         QString name = entry.keyword;
         name.remove(QLatin1Char('<'));
         name.remove(QLatin1Char('>'));
-        out << QStringLiteral("// ") + QString(86, QLatin1Char('=')) << QStringLiteral("Procedure ") + name + QLatin1Char(';')
-            << QStringLiteral("Begin") << QStringLiteral("  (*");
+        out << QStringLiteral("// ") + QString(86, QLatin1Char('='))
+            << QStringLiteral("Procedure ") + name + QLatin1Char(';') << QStringLiteral("Begin")
+            << QStringLiteral("  (*");
         for (const DetailGroup &group : entry.groups) {
             out << QString() << QStringLiteral("  ") + PlatformItemHead(group.item)
                 << QStringLiteral("  ") + QString(19, QLatin1Char('-'));

@@ -40,8 +40,8 @@ QString JoinValues(const QStringList &values);
 
 // One keyword with its groups as the page shows them.
 struct DetailGroup {
-    QString item;      // the platform list's item (the condition)
-    QString shown;     // as drawn
+    QString item;  // the platform list's item (the condition)
+    QString shown; // as drawn
     QString buildType;
     QStringList values;
 };

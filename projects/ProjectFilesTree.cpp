@@ -43,8 +43,6 @@ QList<int> FileTree::inTreeOrder() const
 namespace
 {
 
-const char *const Context = "ProjectFilesTree";
-
 // Whether `ext` occurs within `list` (".dfm.lfm"); an empty extension occurs nowhere.
 bool occursWithin(const QString &ext, const char *list)
 {
@@ -139,8 +137,8 @@ public:
 
     void addProjectHead(int sourceImage)
     {
-        r.projectHead = r.tree.add(-1, QCoreApplication::translate(Context, "Projektdateien"), FileImage::ProjectHead,
-                                   true);
+        r.projectHead = r.tree.add(-1, QCoreApplication::translate("ProjectFilesTree", "Projektdateien"),
+                                   FileImage::ProjectHead, true);
         if (!r.project.DPR.isEmpty()) // a .dproj without <MainSource> names none
             r.tree.add(r.projectHead, r.project.DPR, sourceImage);
         if (!r.project.DPROJ.isEmpty())
@@ -149,7 +147,7 @@ public:
 
     // The project's own units: `skipped` tells the extensions left out; a .pas unit gets its form as a
     // child (with `formExtension`) when one of `forms` of it is among the project's files.
-    template<typename Skipped>
+    template <typename Skipped>
     void addUnitsHead(Skipped skipped, const QStringList &forms, const QString &formExtension)
     {
         r.unitsHead = r.tree.add(-1, QStringLiteral("Units"), FileImage::UnitsHead, true);
@@ -228,7 +226,8 @@ public:
                 shown.insert(r.tree.node(i).text.toCaseFolded());
         QStringList found;
         for (const QString &name : listing.files(mask))
-            if (!shown.contains(name.toCaseFolded()) && !occursWithin(ExtractFileExt(name).toLower(), ".a.po.dcu.db.lrs"))
+            if (!shown.contains(name.toCaseFolded()) &&
+                !occursWithin(ExtractFileExt(name).toLower(), ".a.po.dcu.db.lrs"))
                 found.append(name);
         SortTextList(found);
         addHead(caption, found, childImage, headImage);
@@ -319,8 +318,8 @@ ProjectFilesTree ExtractDelphiUnits(const QString &fn, const std::optional<TProj
 
     TreeBuilder build(r, p.Path);
     build.addProjectHead(FileImage::DelphiSource);
-    build.addUnitsHead([](const QString &ext) { return occursWithin(ext, ".dfm.dpr.dproj.lpi.fmx"); }, {QStringLiteral(".dfm"), QStringLiteral(".fmx"), QStringLiteral(".lfm")},
-                       formExtension);
+    build.addUnitsHead([](const QString &ext) { return occursWithin(ext, ".dfm.dpr.dproj.lpi.fmx"); },
+                       {QStringLiteral(".dfm"), QStringLiteral(".fmx"), QStringLiteral(".lfm")}, formExtension);
     build.addOtherHeads(true, QStringLiteral("*.pas;*") + formExtension);
     return r;
 }
@@ -375,8 +374,8 @@ QString FileCountText(const ProjectFilesTree &files)
     const QString pas = QString::number(p.PasFiles);
     const QString forms = QString::number(p.FRMFiles);
     if (files.lazarus)
-        return QCoreApplication::translate(Context, "%1 Dateien (%2 .pas, %3 .lfm) ").arg(total, pas, forms);
-    return QCoreApplication::translate(Context, "%1 Dateien (%2 .pas, %3 .frm) ").arg(total, pas, forms);
+        return QCoreApplication::translate("ProjectFilesTree", "%1 Dateien (%2 .pas, %3 .lfm) ").arg(total, pas, forms);
+    return QCoreApplication::translate("ProjectFilesTree", "%1 Dateien (%2 .pas, %3 .frm) ").arg(total, pas, forms);
 }
 
 QList<int> FilterProjectFiles(const ProjectFilesTree &files, const QString &filter)

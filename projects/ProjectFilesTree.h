@@ -69,8 +69,8 @@ private:
 // The files tree of one project, as the page "Projektdateien" shows it.
 struct ProjectFilesTree {
     FileTree tree;
-    TProject project;   // CurrentProject after the build
-    QStringList files;  // ProjFilesList: program source, project file, units and forms as written
+    TProject project;  // CurrentProject after the build
+    QStringList files; // ProjFilesList: program source, project file, units and forms as written
     bool lazarus = false;
     int projectHead = -1; // "Projektdateien": expanded with all its descendants, selected
     int unitsHead = -1;   // "Units": expanded one level

@@ -142,10 +142,11 @@ QString GetPropertyGroupHeads(const QStringList &Lines, const QString &GroupMark
 
 QString XmlEntitiesReplaced(const QString &text)
 {
-    static const std::pair<QLatin1String, QChar> entities[] = {
-        {QLatin1String("&amp;"), QLatin1Char('&')},   {QLatin1String("&lt;"), QLatin1Char('<')},
-        {QLatin1String("&gt;"), QLatin1Char('>')},    {QLatin1String("&quot;"), QLatin1Char('"')},
-        {QLatin1String("&apos;"), QLatin1Char('\'')}};
+    static const std::pair<QLatin1String, QChar> entities[] = {{QLatin1String("&amp;"), QLatin1Char('&')},
+                                                               {QLatin1String("&lt;"), QLatin1Char('<')},
+                                                               {QLatin1String("&gt;"), QLatin1Char('>')},
+                                                               {QLatin1String("&quot;"), QLatin1Char('"')},
+                                                               {QLatin1String("&apos;"), QLatin1Char('\'')}};
     if (!text.contains(QLatin1Char('&')))
         return text;
     // One pass from left to right, so "&amp;lt;" stays the text "&lt;".

@@ -282,6 +282,48 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFilesPage</name>
+    <message>
+        <source>Projektdateien filtern</source>
+        <translation>Filter project files</translation>
+    </message>
+    <message>
+        <source>Dateiname in Zw.-Abl. kopieren</source>
+        <translation>Copy filename to clipboard</translation>
+    </message>
+    <message>
+        <source>Ordner der Datei im Explorer anzeigen</source>
+        <translation>Show folder in Explorer</translation>
+    </message>
+    <message>
+        <source>Datei im Quarn-Editor öffnen</source>
+        <translation>Open file in Quarn Editor</translation>
+    </message>
+    <message>
+        <source>DATEI EXISTIERT NICHT</source>
+        <translation>FILE DOES NOT EXIST</translation>
+    </message>
+    <message>
+        <source> ( Verzeichnis auch nicht )</source>
+        <translation> ( also not Dir )</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFilesTree</name>
+    <message>
+        <source>Projektdateien</source>
+        <translation>Project files</translation>
+    </message>
+    <message>
+        <source>%1 Dateien (%2 .pas, %3 .lfm) </source>
+        <translation>%1 files (%2 .pas, %3 .frm) </translation>
+    </message>
+    <message>
+        <source>%1 Dateien (%2 .pas, %3 .frm) </source>
+        <translation>%1 files (%2 .pas, %3 .frm) </translation>
+    </message>
+</context>
+<context>
     <name>ProjectLauncher</name>
     <message>
         <source>Das Programm %1 wurde nicht gefunden.</source>
@@ -465,6 +507,45 @@ It will not be overwritten.</translation>
     <message>
         <source>Umbenennen</source>
         <translation>Rename</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ChildDetails</name>
+    <message>
+        <source>Plattform / Bedingung</source>
+        <translation>Platform / condition</translation>
+    </message>
+    <message>
+        <source>Validieren</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Kopiere Wert in Zwischenablage</source>
+        <translation>Copy value to clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiere alle Werte in Zwischenablage</source>
+        <translation>Copy all values to clipboard</translation>
+    </message>
+    <message>
+        <source>Ordner im Dateimanager anzeigen</source>
+        <translation>Show folder in filemanager</translation>
+    </message>
+    <message>
+        <source>Datei im Quarn-Editor öffnen</source>
+        <translation>Open file in Quarn Editor</translation>
+    </message>
+    <message>
+        <source> von </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gespeichert werden: %2</source>
+        <translation>The file %1 could not be saved: %2</translation>
     </message>
 </context>
 <context>

@@ -106,7 +106,6 @@ TF_ChildDetails::TF_ChildDetails(QWidget *parent) : QWidget(parent)
     valuesLayout->addWidget(pnDelphiInfos);
     Panel1->addWidget(lists);
     Panel1->addWidget(values);
-    Panel1->setSizes({readSetting(SettingsKeys::DetailsHeight), 400});
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -139,9 +138,21 @@ TF_ChildDetails::TF_ChildDetails(QWidget *parent) : QWidget(parent)
 
 TF_ChildDetails::~TF_ChildDetails()
 {
+    // A page never shown has no height of its own to keep.
     const QList<int> sizes = Panel1->sizes();
-    if (!sizes.isEmpty() && sizes.first() > 0)
+    if (shownOnce && !sizes.isEmpty() && sizes.first() > 0)
         writeSetting(SettingsKeys::DetailsHeight, sizes.first());
+}
+
+void TF_ChildDetails::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (shownOnce)
+        return;
+    // The stored height once the page has its own size, so the rest goes to the grid.
+    shownOnce = true;
+    const int height = readSetting(SettingsKeys::DetailsHeight);
+    Panel1->setSizes({height, qMax(1, Panel1->height() - Panel1->handleWidth() - height)});
 }
 
 ProjectCheck TF_ChildDetails::CheckProj(const QString &projectFile, const QString &devVersion)

@@ -71,6 +71,9 @@ public:
     void mnuShowInFileManagerClick();
     void mnuOpenInQuarnEditorClick();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QString keyword() const;
     QString platformItem() const;
@@ -80,4 +83,5 @@ private:
     std::function<void(const QString &)> openInEditor;
     QString editorFile; // what the popup found for the current row
     QString folderFound;
+    bool shownOnce = false;
 };

@@ -20,27 +20,48 @@ Look lookOf(int image)
 {
     using namespace FileImage;
     switch (image) {
-    case ProjectHead: return {QColor(0x2F, 0x6F, 0xD0), "P", true};
-    case UnitsHead: return {QColor(0x3B, 0xA5, 0x5C), "U", true};
-    case FolderUnitsHead: return {QColor(0x8A, 0x93, 0xA0), "U", true};
-    case TextHead: return {QColor(0x8A, 0x93, 0xA0), "T", true};
-    case IncludeHead: return {QColor(0xF0, 0x8A, 0x24), "I", true};
-    case ProgramHead: return {QColor(0xD9, 0x3A, 0x2F), "X", true};
-    case BatchHead: return {QColor(0x5B, 0x3A, 0x1E), "B", true};
-    case FoldersHead: return {QColor(0xF2, 0xB3, 0x3D), "D", true};
-    case OthersHead: return {QColor(0x8A, 0x93, 0xA0), "?", true};
-    case DelphiSource: return {QColor(0xD9, 0x3A, 0x2F), "D", false};
-    case LazarusSource: return {QColor(0x1B, 0x47, 0x8F), "L", false};
-    case ProjectFile: return {QColor(0x2F, 0x6F, 0xD0), "P", false};
-    case Unit: return {QColor(0x3B, 0xA5, 0x5C), "", false};
-    case UnitWithForm: return {QColor(0x11, 0x6B, 0x63), "F", false};
-    case Form: return {QColor(0xF0, 0x8A, 0x24), "F", false};
-    case Text: return {QColor(0x8A, 0x93, 0xA0), "", false};
-    case Program: return {QColor(0xD9, 0x3A, 0x2F), "", false};
-    case Help: return {QColor(0x8E, 0x1F, 0x18), "?", false};
-    case Picture: return {QColor(0xC8, 0xCE, 0xD6), "", false};
-    case Folder: return {QColor(0xF2, 0xB3, 0x3D), "", true};
-    default: return {QColor(0xC8, 0xCE, 0xD6), "", false};
+    case ProjectHead:
+        return {QColor(0x2F, 0x6F, 0xD0), "P", true};
+    case UnitsHead:
+        return {QColor(0x3B, 0xA5, 0x5C), "U", true};
+    case FolderUnitsHead:
+        return {QColor(0x8A, 0x93, 0xA0), "U", true};
+    case TextHead:
+        return {QColor(0x8A, 0x93, 0xA0), "T", true};
+    case IncludeHead:
+        return {QColor(0xF0, 0x8A, 0x24), "I", true};
+    case ProgramHead:
+        return {QColor(0xD9, 0x3A, 0x2F), "X", true};
+    case BatchHead:
+        return {QColor(0x5B, 0x3A, 0x1E), "B", true};
+    case FoldersHead:
+        return {QColor(0xF2, 0xB3, 0x3D), "D", true};
+    case OthersHead:
+        return {QColor(0x8A, 0x93, 0xA0), "?", true};
+    case DelphiSource:
+        return {QColor(0xD9, 0x3A, 0x2F), "D", false};
+    case LazarusSource:
+        return {QColor(0x1B, 0x47, 0x8F), "L", false};
+    case ProjectFile:
+        return {QColor(0x2F, 0x6F, 0xD0), "P", false};
+    case Unit:
+        return {QColor(0x3B, 0xA5, 0x5C), "", false};
+    case UnitWithForm:
+        return {QColor(0x11, 0x6B, 0x63), "F", false};
+    case Form:
+        return {QColor(0xF0, 0x8A, 0x24), "F", false};
+    case Text:
+        return {QColor(0x8A, 0x93, 0xA0), "", false};
+    case Program:
+        return {QColor(0xD9, 0x3A, 0x2F), "", false};
+    case Help:
+        return {QColor(0x8E, 0x1F, 0x18), "?", false};
+    case Picture:
+        return {QColor(0xC8, 0xCE, 0xD6), "", false};
+    case Folder:
+        return {QColor(0xF2, 0xB3, 0x3D), "", true};
+    default:
+        return {QColor(0xC8, 0xCE, 0xD6), "", false};
     }
 }
 

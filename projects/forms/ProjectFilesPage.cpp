@@ -143,8 +143,8 @@ ProjectFilesPage::ProjectFilesPage(QWidget *parent) : QWidget(parent), model(new
     popUnits = new QMenu(this);
     popUnits->setObjectName(QStringLiteral("popUnits"));
     CopyFileNameToClipboard = popUnits->addAction(tr("Dateiname in Zw.-Abl. kopieren"));
-    ShowFolderInExplorer = popUnits->addAction(programIcon(ProgramPicture::ShowFolder),
-                                               tr("Ordner der Datei im Explorer anzeigen"));
+    ShowFolderInExplorer =
+        popUnits->addAction(programIcon(ProgramPicture::ShowFolder), tr("Ordner der Datei im Explorer anzeigen"));
     OpenInQuarnEditor =
         popUnits->addAction(programIcon(ProgramPicture::OpenInEditor), tr("Datei im Quarn-Editor öffnen"));
 
@@ -235,7 +235,8 @@ void ProjectFilesPage::TVUnitsClick()
     }
     pnFileInfo2->clear();
     setFileInfoRed(true);
-    pnFileInfo->setText(tr("DATEI EXISTIERT NICHT") + (info.folderExists ? QString() : tr(" ( Verzeichnis auch nicht )")));
+    pnFileInfo->setText(tr("DATEI EXISTIERT NICHT") +
+                        (info.folderExists ? QString() : tr(" ( Verzeichnis auch nicht )")));
 }
 
 void ProjectFilesPage::TVUnitsDblClick()

@@ -1,5 +1,5 @@
-#include "tests/Printing.h"
 #include "ProjectFolder.h"
+#include "tests/Printing.h"
 
 #include "projects/ProjectCheck.h"
 #include "projects/ProjectDetails.h"
@@ -14,40 +14,39 @@ namespace
 {
 
 // A .dproj with a base group, two platform groups, a configuration and the references.
-const char *const MyAppDproj =
-    "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
-    "    <PropertyGroup>\r\n"
-    "        <ProjectVersion>19.5</ProjectVersion>\r\n"
-    "        <FrameworkType>VCL</FrameworkType>\r\n"
-    "    </PropertyGroup>\r\n"
-    "    <PropertyGroup Condition=\"'$(Base)'!=''\">\r\n"
-    "        <DCC_UnitSearchPath>..\\Lib;$(DCC_UnitSearchPath)</DCC_UnitSearchPath>\r\n"
-    "        <DCC_DcuOutput>.\\$(Platform)\\$(Config)</DCC_DcuOutput>\r\n"
-    "        <DCC_Define>A&amp;B;C&lt;D&gt;</DCC_Define>\r\n"
-    "        <VerInfo_Keys>CompanyName=Q &amp; Co;FileVersion=1.0.0.0</VerInfo_Keys>\r\n"
-    "    </PropertyGroup>\r\n"
-    "    <PropertyGroup Condition=\"'$(Base_Win32)'!=''\">\r\n"
-    "        <DCC_UnitSearchPath>Win32Lib;Gone</DCC_UnitSearchPath>\r\n"
-    "        <VerInfo_Keys>CompanyName=;ProductName=MyApp</VerInfo_Keys>\r\n"
-    "    </PropertyGroup>\r\n"
-    "    <PropertyGroup Condition=\"'$(Base_Win64)'!=''\">\r\n"
-    "        <DCC_Define>;;WIN64;;X</DCC_Define>\r\n"
-    "    </PropertyGroup>\r\n"
-    "    <PropertyGroup Condition=\"'$(Cfg_1)'!=''\">\r\n"
-    "        <BT_BuildType>Debug</BT_BuildType>\r\n"
-    "        <DCC_DcuOutput>Dcu</DCC_DcuOutput>\r\n"
-    "    </PropertyGroup>\r\n"
-    "    <ItemGroup>\r\n"
-    "        <DelphiCompile Include=\"$(MainSource)\">\r\n"
-    "            <MainSource>MainSource</MainSource>\r\n"
-    "        </DelphiCompile>\r\n"
-    "        <DCCReference Include=\"Unit1.pas\">\r\n"
-    "            <Form>Form1</Form>\r\n"
-    "        </DCCReference>\r\n"
-    "        <DCCReference Include=\"..\\Lib\\Tools.pas\"/>\r\n"
-    "        <DCCReference Include=\"Missing.pas\"/>\r\n"
-    "    </ItemGroup>\r\n"
-    "</Project>\r\n";
+const char *const MyAppDproj = "<Project xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
+                               "    <PropertyGroup>\r\n"
+                               "        <ProjectVersion>19.5</ProjectVersion>\r\n"
+                               "        <FrameworkType>VCL</FrameworkType>\r\n"
+                               "    </PropertyGroup>\r\n"
+                               "    <PropertyGroup Condition=\"'$(Base)'!=''\">\r\n"
+                               "        <DCC_UnitSearchPath>..\\Lib;$(DCC_UnitSearchPath)</DCC_UnitSearchPath>\r\n"
+                               "        <DCC_DcuOutput>.\\$(Platform)\\$(Config)</DCC_DcuOutput>\r\n"
+                               "        <DCC_Define>A&amp;B;C&lt;D&gt;</DCC_Define>\r\n"
+                               "        <VerInfo_Keys>CompanyName=Q &amp; Co;FileVersion=1.0.0.0</VerInfo_Keys>\r\n"
+                               "    </PropertyGroup>\r\n"
+                               "    <PropertyGroup Condition=\"'$(Base_Win32)'!=''\">\r\n"
+                               "        <DCC_UnitSearchPath>Win32Lib;Gone</DCC_UnitSearchPath>\r\n"
+                               "        <VerInfo_Keys>CompanyName=;ProductName=MyApp</VerInfo_Keys>\r\n"
+                               "    </PropertyGroup>\r\n"
+                               "    <PropertyGroup Condition=\"'$(Base_Win64)'!=''\">\r\n"
+                               "        <DCC_Define>;;WIN64;;X</DCC_Define>\r\n"
+                               "    </PropertyGroup>\r\n"
+                               "    <PropertyGroup Condition=\"'$(Cfg_1)'!=''\">\r\n"
+                               "        <BT_BuildType>Debug</BT_BuildType>\r\n"
+                               "        <DCC_DcuOutput>Dcu</DCC_DcuOutput>\r\n"
+                               "    </PropertyGroup>\r\n"
+                               "    <ItemGroup>\r\n"
+                               "        <DelphiCompile Include=\"$(MainSource)\">\r\n"
+                               "            <MainSource>MainSource</MainSource>\r\n"
+                               "        </DelphiCompile>\r\n"
+                               "        <DCCReference Include=\"Unit1.pas\">\r\n"
+                               "            <Form>Form1</Form>\r\n"
+                               "        </DCCReference>\r\n"
+                               "        <DCCReference Include=\"..\\Lib\\Tools.pas\"/>\r\n"
+                               "        <DCCReference Include=\"Missing.pas\"/>\r\n"
+                               "    </ItemGroup>\r\n"
+                               "</Project>\r\n";
 
 QStringList lines(const char *text)
 {
@@ -101,7 +100,11 @@ TEST(ProjectDetails, ValuesAndTheirChecks)
         {"<DCC_Define>", "(Base)", {"A&B", "C<D>"}, {}, ""},
         {"<DCC_Define>", "(Base_Win64)", {"", "", "WIN64", "", "X"}, {}, ""},
         {"<VerInfo_Keys>", "(Base)", {"CompanyName=Q & Co", "FileVersion=1.0.0.0"}, {}, ""},
-        {"<DCCReference>", "<ItemGroup>", {"..\\Lib\\Tools.pas", "Missing.pas", "Unit1.pas"}, {"ok", "( ! )", "ok"}, ""},
+        {"<DCCReference>",
+         "<ItemGroup>",
+         {"..\\Lib\\Tools.pas", "Missing.pas", "Unit1.pas"},
+         {"ok", "( ! )", "ok"},
+         ""},
     };
     for (const auto &c : cases) {
         QString item;
@@ -259,14 +262,17 @@ TEST(ProjectDetails, BadInputStaysWhole)
 {
     const QString longCondition = QStringLiteral("'$(Long)'=='") + QString(1500, QLatin1Char('x')) + "'";
     QStringList dproj{"<PropertyGroup Condition=\"'$(Q)'=='a\"b' and '$(G)'>'1'\">",
-                      "<DCC_Define>Q</DCC_Define>", "</PropertyGroup>",
-                      "<PropertyGroup Condition=\"" + longCondition + "\">", "<DCC_Define>L</DCC_Define>",
+                      "<DCC_Define>Q</DCC_Define>",
+                      "</PropertyGroup>",
+                      "<PropertyGroup Condition=\"" + longCondition + "\">",
+                      "<DCC_Define>L</DCC_Define>",
                       "</PropertyGroup>"};
     QStringList paths;
     for (int i = 0; i < 10000; ++i)
         paths << QStringLiteral("..\\Lib%1").arg(i);
     dproj << "<PropertyGroup Condition=\"'$(Base)'!=''\">"
-          << "<DCC_UnitSearchPath>" + paths.join(';') + "</DCC_UnitSearchPath>" << "</PropertyGroup>";
+          << "<DCC_UnitSearchPath>" + paths.join(';') + "</DCC_UnitSearchPath>"
+          << "</PropertyGroup>";
     dproj << "<ItemGroup>";
     for (int i = 0; i < 20000; ++i)
         dproj << QStringLiteral("<DCCReference Include=\"U%1.pas\"/>").arg(i);

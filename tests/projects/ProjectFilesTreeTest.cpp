@@ -1,5 +1,5 @@
-#include "tests/Printing.h"
 #include "ProjectFolder.h"
+#include "tests/Printing.h"
 
 #include "projects/ProjectFilesTree.h"
 
@@ -101,11 +101,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {"notes", "no extension"},
                   {"sub/", ""}},
                  "App.dpr",
-                 {"Projektdateien [70]", "  App.dpr [60]", "  App.dproj [68]", "  App.res [5]", "Units [71]",
-                  "  Unit1.pas [56]", "    Unit1.dfm [69]", "  Unit2.pas [56]", "    Unit2.dfm [69]",
-                  "  ..\\Lib\\Tools.pas [39]", "(Units) [78]", "  Unit3.pas [39]", "    Unit3.dfm [56]",
-                  "  Zeta.pas [39]", "TXT [72]", "  README.TXT [18]", "IMG [77]", "  Logo.PNG [81]", "DIR [79]",
-                  "  sub [38]", "??? [80]", "  App.res [81]", "  notes [81]"},
+                 {"Projektdateien [70]",
+                  "  App.dpr [60]",
+                  "  App.dproj [68]",
+                  "  App.res [5]",
+                  "Units [71]",
+                  "  Unit1.pas [56]",
+                  "    Unit1.dfm [69]",
+                  "  Unit2.pas [56]",
+                  "    Unit2.dfm [69]",
+                  "  ..\\Lib\\Tools.pas [39]",
+                  "(Units) [78]",
+                  "  Unit3.pas [39]",
+                  "    Unit3.dfm [56]",
+                  "  Zeta.pas [39]",
+                  "TXT [72]",
+                  "  README.TXT [18]",
+                  "IMG [77]",
+                  "  Logo.PNG [81]",
+                  "DIR [79]",
+                  "  sub [38]",
+                  "??? [80]",
+                  "  App.res [81]",
+                  "  notes [81]"},
                  "5 Dateien (3 .pas, 1 .frm) "},
         // The .dproj stands for its program source; FMX forms are .fmx files.
         TreeCase{"Fmx",
@@ -122,14 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "  Old.dfm [81]"},
                  "3 Dateien (1 .pas, 1 .frm) "},
         // No uses clause and no .dproj: only the program source, and the units of the folder.
-        TreeCase{"NoUses",
-                 {{"App.dpr", "program App;\r\nbegin\r\nend.\r\n"}, {"A.pas", "unit A;"}, {"B.pas", "unit B;"}},
-                 "App.dpr",
-                 {"Projektdateien [70]", "  App.dpr [60]", "Units [71]", "(Units) [78]", "  A.pas [39]",
-                  "  B.pas [39]"},
-                 "1 Dateien (0 .pas, 0 .frm) "},
+        TreeCase{
+            "NoUses",
+            {{"App.dpr", "program App;\r\nbegin\r\nend.\r\n"}, {"A.pas", "unit A;"}, {"B.pas", "unit B;"}},
+            "App.dpr",
+            {"Projektdateien [70]", "  App.dpr [60]", "Units [71]", "(Units) [78]", "  A.pas [39]", "  B.pas [39]"},
+            "1 Dateien (0 .pas, 0 .frm) "},
         // A missing program source leaves the units out.
-        TreeCase{"MissingSource", {{"Other.txt", "x"}}, "Gone.dpr",
+        TreeCase{"MissingSource",
+                 {{"Other.txt", "x"}},
+                 "Gone.dpr",
                  {"Projektdateien [70]", "  Gone.dpr [60]", "Units [71]", "TXT [72]", "  Other.txt [18]"},
                  "1 Dateien (0 .pas, 0 .frm) "},
         TreeCase{"Lazarus",
@@ -163,8 +183,11 @@ TEST(ProjectFilesFilter, FindsOnlyTheProjectsOwnFiles)
     const struct {
         QString filter;
         QStringList found;
-    } cases[] = {{"ab", {"About.pas", "About.dfm"}}, {"AB", {"About.pas", "About.dfm"}}, {"a", {}},
-                 {".dpr", {"App.dpr"}},        {"main", {"Main.pas"}}};
+    } cases[] = {{"ab", {"About.pas", "About.dfm"}},
+                 {"AB", {"About.pas", "About.dfm"}},
+                 {"a", {}},
+                 {".dpr", {"App.dpr"}},
+                 {"main", {"Main.pas"}}};
     for (const auto &c : cases) {
         QStringList texts;
         for (int node : FilterProjectFiles(files, c.filter))
@@ -185,8 +208,11 @@ TEST(ProjectFilesPanel, TellsWhetherTheFileAndItsFolderExist)
         QString text;
         bool exists;
         bool folderExists;
-    } cases[] = {{"Unit1.pas", true, true}, {"UNIT1.PAS", true, true}, {"Gone.pas", false, true},
-                 {"Lib\\Gone.pas", false, true}, {"..\\NoSuchFolder\\X.pas", false, false}};
+    } cases[] = {{"Unit1.pas", true, true},
+                 {"UNIT1.PAS", true, true},
+                 {"Gone.pas", false, true},
+                 {"Lib\\Gone.pas", false, true},
+                 {"..\\NoSuchFolder\\X.pas", false, false}};
     for (const auto &c : cases) {
         const TreeFileInfo info = DescribeTreeFile(c.text, project);
         EXPECT_EQ(info.exists, c.exists) << c.text.toStdString();
