@@ -42,8 +42,9 @@ int readArguments(CommandContext &context, const QStringList &allowed, QString &
     return ExitOk;
 }
 
-// The project file as it lies on disk (found ignoring case); empty after the error is told.
-QString existingProject(CommandContext &context, const QString &project, const char *extensions)
+// The project file as it lies on disk (found ignoring case) when it has one of the `extensions`
+// (".dpr"); empty after the error is told.
+QString existingProject(CommandContext &context, const QString &project, const QStringList &extensions)
 {
     const QString found = ProjectFileFinder().existing(project);
     const QString problem = found.isEmpty() ? QStringLiteral("no such file") : readProblem(found);
@@ -51,11 +52,9 @@ QString existingProject(CommandContext &context, const QString &project, const c
         reportError(context, project, problem);
         return {};
     }
-    if (!QLatin1String(extensions).contains(ExtractFileExt(found).toLower()) || ExtractFileExt(found).isEmpty()) {
+    if (!extensions.contains(ExtractFileExt(found).toLower())) {
         reportError(context, project,
-                    QStringLiteral("not a ") +
-                        QLatin1String(extensions).mid(1).toString().replace(QLatin1Char('.'), QLatin1Char('/')) +
-                        QStringLiteral(" file"));
+                    QStringLiteral("not a ") + extensions.join(QLatin1Char('/')) + QStringLiteral(" file"));
         return {};
     }
     return found;
@@ -90,7 +89,7 @@ int runFilesCommand(CommandContext &context)
     QStringList flags;
     if (const int code = readArguments(context, {}, project, flags); code != ExitOk)
         return code;
-    const QString file = existingProject(context, project, ".dpr.dproj.lpr");
+    const QString file = existingProject(context, project, {".dpr", ".dproj", ".lpr"});
     if (file.isEmpty())
         return ExitFileError;
     const ProjectFilesTree files = ShowProjectFiles(file);
@@ -112,7 +111,7 @@ int runDetailsCommand(CommandContext &context)
     QStringList flags;
     if (const int code = readArguments(context, {QStringLiteral("--validate")}, project, flags); code != ExitOk)
         return code;
-    const QString file = existingProject(context, project, ".dproj");
+    const QString file = existingProject(context, project, {".dproj"});
     if (file.isEmpty())
         return ExitFileError;
     const bool validate = flags.contains(QLatin1String("--validate"));
@@ -155,7 +154,7 @@ int runExportSettingsCommand(CommandContext &context)
     QStringList flags;
     if (const int code = readArguments(context, {}, project, flags); code != ExitOk)
         return code;
-    const QString file = existingProject(context, project, ".dpr.dproj");
+    const QString file = existingProject(context, project, {".dpr", ".dproj"});
     if (file.isEmpty())
         return ExitFileError;
     const ProjectCheck check = CheckProj(file, QString(), QDate::currentDate());
