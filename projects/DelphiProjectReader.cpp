@@ -155,6 +155,7 @@ ProjectText SetDelphiProjectNames(const QString &fn, TProject &project, ProjectF
         project.DPR = GetTagValue(dproj, QStringLiteral("<MainSource>"));
     } else {
         project.DPR = ExtractFileName(fn);
+        project.DPROJ.clear(); // a project analysed before must not lend its .dproj
         const QString file = finder.existing(ChangeFileExt(fn, QStringLiteral(".dproj")));
         if (!file.isEmpty()) {
             project.DPROJ = ExtractFileName(file);

@@ -196,6 +196,23 @@ TEST(ProjectFilesFilter, FindsOnlyTheProjectsOwnFiles)
     }
 }
 
+// The project analysed before stays in use for the fields the tree does not set, but lends none of
+// its names.
+TEST(ProjectFilesTree, NothingOfThePreviousProjectShows)
+{
+    ProjectFolder folder;
+    folder.write("One/One.dpr", "program One;");
+    folder.write("One/One.dproj", dproj("FMX"));
+    folder.write("Two/Two.dpr", "program Two;");
+    TProject before = ExtractDelphiUnits(folder.path("One/One.dpr")).project;
+    before.AppType = QStringLiteral("Library");
+    const ProjectFilesTree two = ExtractDelphiUnits(folder.path("Two/Two.dpr"), before);
+    EXPECT_EQ(treeLines(two.tree).join('|').toStdString(), "Projektdateien [70]|  Two.dpr [60]|Units [71]");
+    EXPECT_EQ(two.project.FrameWork, "VCL");
+    EXPECT_EQ(two.project.AppType, "Library");
+    EXPECT_EQ(two.files, QStringList{"Two.dpr"});
+}
+
 TEST(ProjectFilesPanel, TellsWhetherTheFileAndItsFolderExist)
 {
     ProjectFolder folder;
