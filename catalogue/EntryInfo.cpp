@@ -207,14 +207,9 @@ ShowFolderResult ShowFolderCommand(const TDataInfo &info, const QString &fileMan
         result.message = QStringLiteral("Verzeichnis ") + folder + QStringLiteral(" existiert nicht!");
         return result;
     }
-    Shell &shell = Platform::current().shell();
-    if (!fileManager.isEmpty()) {
-        shell.open(fileManager, quoted(folder));
-        result.outcome = ShowFolderResult::Outcome::FileManagerStarted;
-    } else {
-        shell.open(quoted(folder));
-        result.outcome = ShowFolderResult::Outcome::FolderOpened;
-    }
+    ShowInFileManager(folder, fileManager);
+    result.outcome = fileManager.isEmpty() ? ShowFolderResult::Outcome::FolderOpened
+                                           : ShowFolderResult::Outcome::FileManagerStarted;
     return result;
 }
 

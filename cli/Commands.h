@@ -27,3 +27,6 @@ int runOpenCommand(CommandContext &context);
 int runWindowsCommand(CommandContext &context);
 int runSearchCommand(CommandContext &context);
 int runFormToTextCommand(CommandContext &context);
+int runFilesCommand(CommandContext &context);
+int runDetailsCommand(CommandContext &context);
+int runExportSettingsCommand(CommandContext &context);

@@ -51,6 +51,17 @@ const Form forms[] = {
      "projects named) as the search dialog does; prints file:line:text;\n"
      "exit 0 with hits, 1 without, 2 on errors"},
     {"form-to-text", "form-to-text FILE", "a form file (.dfm .fmx) in its text form; a binary form is converted"},
+    {"files", "files PROJECT",
+     "the files tree of the page \"Projektdateien\" for a .dpr, .dproj or\n"
+     ".lpr: units with forms, the folder's other units and files by kind,\n"
+     "each with its image index, and the count below the tree"},
+    {"details", "details PROJECT [--validate]",
+     "the build settings of a .dproj as the page \"Details\" lists them:\n"
+     "each keyword with its platform groups and values; --validate\n"
+     "checks paths and referenced files as \"Validieren\" does"},
+    {"export-settings", "export-settings PROJECT",
+     "writes <project>_Quarn_Config.pas beside a .dpr or .dproj as the\n"
+     "details page's Export does, and prints its path"},
 };
 
 constexpr int DescriptionColumn = 36;

@@ -19,6 +19,8 @@ const Command commands[] = {
     {"ide", runIdeCommand},
     {"open", runOpenCommand},           {"windows", runWindowsCommand},
     {"search", runSearchCommand},       {"form-to-text", runFormToTextCommand},
+    {"files", runFilesCommand},         {"details", runDetailsCommand},
+    {"export-settings", runExportSettingsCommand},
 };
 
 bool isHelp(const QString &arg)

@@ -17,27 +17,7 @@ namespace
 // Project names, the .dproj lines and the framework, application type and output path it tells.
 ProjectText readProjectFile(const QString &fn, TProject &project, ProjectFileFinder &finder)
 {
-    ProjectText dproj;
-    project.Path = ExtractFilePath(fn);
-    if (ExtractFileExt(fn).toLower() == QLatin1String(".dproj")) {
-        const QString file = finder.existing(fn);
-        if (!file.isEmpty())
-            dproj = ProjectText::load(file);
-        project.DPROJ = ExtractFileName(ChangeFileExt(fn, QStringLiteral(".dproj")));
-        project.DPR = GetTagValue(dproj, QStringLiteral("<MainSource>"));
-    } else {
-        project.DPR = ExtractFileName(fn);
-        const QString file = finder.existing(ChangeFileExt(fn, QStringLiteral(".dproj")));
-        if (!file.isEmpty()) {
-            project.DPROJ = ExtractFileName(file);
-            dproj = ProjectText::load(file);
-        }
-    }
-    project.PasFiles = 0;
-    project.FRMFiles = 0;
-    project.FrameWork = QStringLiteral("VCL");
-    project.FullDPRPath = AddBackslash(project.Path) + project.DPR;
-
+    ProjectText dproj = SetDelphiProjectNames(fn, project, finder);
     const QString framework = GetTagValue(dproj, QStringLiteral("<FrameworkType>"));
     if (!framework.isEmpty())
         project.FrameWork = framework;
@@ -91,42 +71,6 @@ QString findExecutable(const QString &fn, const TProject &project, ProjectFileFi
     return {};
 }
 
-// Counts the units of the program source's uses clause and those that carry a form. A project
-// that names no framework becomes FMX when its forms exist only as .fmx files. The clause starts
-// at the first line holding "uses" in any case (also in a comment or a longer word) and runs to
-// the end of the file; a unit line holds " in ".
-void scanUses(const QString &sourceFile, TProject &project)
-{
-    const ProjectText source = ProjectText::load(sourceFile);
-    QString formExtension = QStringLiteral(".dfm");
-    qsizetype from = 0;
-    if (source.lineWithIgnoringCase("uses", 0, nullptr).isNull())
-        return;
-    from = source.offsetOf(source.lineWithIgnoringCase("uses", 0, nullptr));
-    for (;;) {
-        const QByteArrayView line = source.lineWith(" in ", from, &from);
-        if (line.isNull())
-            break;
-        ++project.PasFiles;
-        const qsizetype q1 = line.indexOf('\'');
-        const qsizetype q2 = q1 < 0 ? -1 : line.indexOf('\'', q1 + 1);
-        if (q2 < 0 || line.indexOf('}') < 0)
-            continue;
-        ++project.FRMFiles;
-        if (project.FrameWork != QLatin1String("None"))
-            continue;
-        // Only a project that names no framework looks at its form files.
-        const QString unit = source.decode(line.sliced(q1 + 1, q2 - q1 - 1));
-        const QString form = ChangeFileExt(unit, formExtension, PathStyle::Windows);
-        if (!QFileInfo::exists(ExpandProjFile(form, &project)) &&
-            QFileInfo::exists(
-                ExpandProjFile(ChangeFileExt(form, QStringLiteral(".fmx"), PathStyle::Windows), &project))) {
-            formExtension = QStringLiteral(".fmx");
-            project.FrameWork = QStringLiteral("FMX");
-        }
-    }
-}
-
 } // namespace
 
 ProjectRecognition ExtractDelphiProjectInfos(const QString &fn, const QString &DVersion)
@@ -151,11 +95,77 @@ ProjectRecognition ExtractDelphiProjectInfos(const QString &fn, const QString &D
 
     const QString sourceFile = finder.existing(HostPathOfWrittenName(project.FullDPRPath));
     if (!sourceFile.isEmpty())
-        scanUses(sourceFile, project);
+        ScanUsesClause(sourceFile, project);
 
     const QString projectFile = finder.existing(fn);
     const QDateTime fileDate =
         projectFile.isEmpty() ? QDateTime::currentDateTime() : QFileInfo(projectFile).lastModified();
     DetectDelphiVersion(fn, fileDate, dproj, finder, found.DVersion);
     return found;
+}
+
+QList<UsesUnit> ScanUsesClause(const QString &sourceFile, TProject &project, const QString &formExtension)
+{
+    QList<UsesUnit> units;
+    const ProjectText source = ProjectText::load(sourceFile);
+    QString extension = formExtension;
+    const QByteArrayView usesLine = source.lineWithIgnoringCase("uses", 0, nullptr);
+    if (usesLine.isNull())
+        return units;
+    qsizetype from = source.offsetOf(usesLine);
+    for (;;) {
+        const QByteArrayView line = source.lineWith(" in ", from, &from);
+        if (line.isNull())
+            break;
+        ++project.PasFiles;
+        const qsizetype q1 = line.indexOf('\'');
+        const qsizetype q2 = q1 < 0 ? -1 : line.indexOf('\'', q1 + 1);
+        if (q2 < 0)
+            continue;
+        UsesUnit found{source.decode(line.sliced(q1 + 1, q2 - q1 - 1)), QString(), extension};
+        if (line.indexOf('}') >= 0) {
+            ++project.FRMFiles;
+            found.form = ChangeFileExt(found.unit, extension, PathStyle::Windows);
+            // Only a project that names no framework looks at its form files.
+            if (project.FrameWork == QLatin1String("None") &&
+                !QFileInfo::exists(ExpandProjFile(found.form, &project))) {
+                const QString fmx = ChangeFileExt(found.form, QStringLiteral(".fmx"), PathStyle::Windows);
+                if (QFileInfo::exists(ExpandProjFile(fmx, &project))) {
+                    found.form = fmx;
+                    extension = QStringLiteral(".fmx");
+                    project.FrameWork = QStringLiteral("FMX");
+                }
+            }
+            found.formExtension = extension;
+        }
+        units.append(found);
+    }
+    return units;
+}
+
+ProjectText SetDelphiProjectNames(const QString &fn, TProject &project, ProjectFileFinder &finder)
+{
+    ProjectText dproj;
+    project.Path = ExtractFilePath(fn);
+    if (ExtractFileExt(fn).toLower() == QLatin1String(".dproj")) {
+        const QString file = finder.existing(fn);
+        if (!file.isEmpty())
+            dproj = ProjectText::load(file);
+        project.DPROJ = ExtractFileName(ChangeFileExt(fn, QStringLiteral(".dproj")));
+        project.DPR = GetTagValue(dproj, QStringLiteral("<MainSource>"));
+    } else {
+        project.DPR = ExtractFileName(fn);
+        project.DPROJ.clear(); // a project analysed before must not lend its .dproj
+        const QString file = finder.existing(ChangeFileExt(fn, QStringLiteral(".dproj")));
+        if (!file.isEmpty()) {
+            project.DPROJ = ExtractFileName(file);
+            dproj = ProjectText::load(file);
+        }
+    }
+    project.PasFiles = 0;
+    project.FRMFiles = 0;
+    project.FrameWork = QStringLiteral("VCL");
+    project.FullDPRPath = AddBackslash(project.Path) + project.DPR;
+
+    return dproj;
 }

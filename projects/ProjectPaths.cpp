@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "projects/Project.h"
+#include "projects/ProjectFileFinder.h"
 #include "shared/PathTools.h"
 
 QString ParentDir(const QString &folder, PathStyle style)
@@ -14,8 +15,14 @@ QString ParentDir(const QString &folder, PathStyle style)
     return folder;
 }
 
-QString ExpandProjFile(const QString &fileName, const TProject *project, PathStyle style)
+namespace
 {
+
+// ExpandProjFile without the look-up ignoring case; `joined` tells whether the name was joined to the
+// project folder in host style (and so may need that look-up).
+QString joinProjFile(const QString &fileName, const TProject *project, PathStyle style, bool *joined)
+{
+    *joined = false;
     if (fileName.contains(QLatin1String(":\\")) || fileName.startsWith(QLatin1String("\\\\")))
         return fileName;
     if (!project)
@@ -41,7 +48,24 @@ QString ExpandProjFile(const QString &fileName, const TProject *project, PathSty
         }
         result = AddBackslash(base, style) + name;
     }
-    return host ? resolvePathIgnoringCase(result) : result;
+    *joined = host;
+    return result;
+}
+
+} // namespace
+
+QString ExpandProjFile(const QString &fileName, const TProject *project, PathStyle style)
+{
+    bool joined = false;
+    const QString result = joinProjFile(fileName, project, style, &joined);
+    return joined ? resolvePathIgnoringCase(result) : result;
+}
+
+QString FindProjFile(const QString &fileName, const TProject &project, ProjectFileFinder &finder)
+{
+    bool joined = false;
+    const QString result = joinProjFile(fileName, &project, PathStyle::Host, &joined);
+    return finder.existing(joined ? result : fromWindowsPath(result));
 }
 
 bool RegKeyExists(const QString &key, RegistryRoot root)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class ProjectFileFinder;
 class TProject;
 
 // The parent folder of a folder, with trailing separator. A drive root ("C:\", 3 characters or
@@ -16,6 +17,9 @@ QString ParentDir(const QString &folder, PathStyle style = PathStyle::Host);
 // analysed (`project` null), come back unchanged. In host style the "\"-written name is turned into
 // this machine's form first and an existing file is found ignoring case.
 QString ExpandProjFile(const QString &fileName, const TProject *project, PathStyle style = PathStyle::Host);
+// The existing file ExpandProjFile names, looked up through `finder` (whose folder listings serve
+// many names cheaply); empty when there is none.
+QString FindProjFile(const QString &fileName, const TProject &project, ProjectFileFinder &finder);
 
 // Whether a registry key exists below a root; false on any failure.
 bool RegKeyExists(const QString &key, RegistryRoot root);

@@ -79,8 +79,7 @@ QString GetGroupValue(const QStringList &Lines, const QString &GroupMark, const 
                 QString value = line;
                 value.remove(Tag);
                 value.remove(closingTag);
-                value.replace(QLatin1String("&amp;"), QLatin1String("&"));
-                return value;
+                return XmlEntitiesReplaced(value);
             }
             if (line.contains(QLatin1String("</PropertyGroup>")))
                 break;
@@ -137,6 +136,36 @@ QString GetPropertyGroupHeads(const QStringList &Lines, const QString &GroupMark
             if (line.contains(QLatin1String("</PropertyGroup>")))
                 break;
         }
+    }
+    return result;
+}
+
+QString XmlEntitiesReplaced(const QString &text)
+{
+    static const std::pair<QLatin1String, QChar> entities[] = {{QLatin1String("&amp;"), QLatin1Char('&')},
+                                                               {QLatin1String("&lt;"), QLatin1Char('<')},
+                                                               {QLatin1String("&gt;"), QLatin1Char('>')},
+                                                               {QLatin1String("&quot;"), QLatin1Char('"')},
+                                                               {QLatin1String("&apos;"), QLatin1Char('\'')}};
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    // One pass from left to right, so "&amp;lt;" stays the text "&lt;".
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        bool replaced = false;
+        if (text.at(i) == QLatin1Char('&')) {
+            for (const auto &[entity, character] : entities) {
+                if (QStringView(text).sliced(i).startsWith(entity)) {
+                    result += character;
+                    i += entity.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            result += text.at(i++);
     }
     return result;
 }

@@ -15,7 +15,7 @@ class ProjectText;
 QString GetTagValue(const ProjectText &text, const QString &Tag);
 
 // From the first line holding `GroupMark` on, up to "</PropertyGroup>": the line holding `Tag`
-// with the tag, its closing tag and "&amp;" entities taken out.
+// with the tag and its closing tag taken out and the XML entities replaced (XmlEntitiesReplaced).
 QString GetGroupValue(const QStringList &Lines, const QString &GroupMark, const QString &Tag);
 // The quoted values of the `ItemMark` lines in every item group opened by a `GroupMark` line,
 // sorted ignoring case without duplicates, each followed by ";".
@@ -26,3 +26,6 @@ QString GetItemGroupHeads(const QStringList &Lines, const QString &GroupMark, co
 // The `GroupMark` lines once for every `Tag` line of their property group, in file order, each
 // followed by the character with code 1.
 QString GetPropertyGroupHeads(const QStringList &Lines, const QString &GroupMark, const QString &Tag);
+
+// "&amp;", "&lt;", "&gt;", "&quot;" and "&apos;" replaced by their characters, in one pass.
+QString XmlEntitiesReplaced(const QString &text);

@@ -34,6 +34,8 @@ inline constexpr TextSetting FileMan{"Optionen", "FileMan", ""};
 inline constexpr TextSetting LastSelectedProjNodeText{"Optionen", "LastSelectedProjNodeText", ""};
 inline constexpr TextSetting LastSelectedTV{"Optionen", "LastSelectedTV", ""};
 inline constexpr IntegerSetting DetailsWidth{"Optionen", "DetailsWidth", 380}; // the designed panel width
+// The height of the details page's upper panel with both lists (the designed 233 pixels).
+inline constexpr IntegerSetting DetailsHeight{"Optionen", "DetailsHeight", 233};
 inline constexpr TextSetting LastUsedProject{"Optionen", "LastUsedProject", ""};
 // A command line with %f for the file and %l for the line, for the editor when QuarnE.exe is missing.
 inline constexpr TextSetting EditorCommand{"Optionen", "EditorCommand", ""};

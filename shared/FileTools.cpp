@@ -124,6 +124,16 @@ void OpenFileByType(const QString &command)
                                        QStringLiteral("\r\r nicht öffnen, Dateityp unbekannt!"));
 }
 
+void ShowInFileManager(const QString &path, const QString &fileManager)
+{
+    const QString quoted = QLatin1Char('"') + path + QLatin1Char('"');
+    Shell &shell = Platform::current().shell();
+    if (!fileManager.isEmpty())
+        shell.open(fileManager, quoted);
+    else
+        shell.open(quoted);
+}
+
 void OpenHelpTopic(const QString &topic)
 {
     const QString parameters =

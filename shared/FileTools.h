@@ -31,6 +31,10 @@ struct FileAndParameters {
 };
 FileAndParameters SplitFileCommand(const QString &command);
 
+// Shows a file or folder in the file manager: the program `fileManager` (the setting FileMan) with
+// the quoted path as its parameter, or, without one, the quoted path opened by the shell.
+void ShowInFileManager(const QString &path, const QString &fileManager);
+
 // Starts the help viewer beside the program with the help file and the topic ("Optionen.htm").
 void OpenHelpTopic(const QString &topic);
 

@@ -282,6 +282,48 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFilesPage</name>
+    <message>
+        <source>Projektdateien filtern</source>
+        <translation>Filter project files</translation>
+    </message>
+    <message>
+        <source>Dateiname in Zw.-Abl. kopieren</source>
+        <translation>Copy filename to clipboard</translation>
+    </message>
+    <message>
+        <source>Ordner der Datei im Explorer anzeigen</source>
+        <translation>Show folder in Explorer</translation>
+    </message>
+    <message>
+        <source>Datei im Quarn-Editor öffnen</source>
+        <translation>Open file in Quarn Editor</translation>
+    </message>
+    <message>
+        <source>DATEI EXISTIERT NICHT</source>
+        <translation>FILE DOES NOT EXIST</translation>
+    </message>
+    <message>
+        <source> ( Verzeichnis auch nicht )</source>
+        <translation> ( also not Dir )</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFilesTree</name>
+    <message>
+        <source>Projektdateien</source>
+        <translation>Project files</translation>
+    </message>
+    <message>
+        <source>%1 Dateien (%2 .pas, %3 .lfm) </source>
+        <translation>%1 files (%2 .pas, %3 .frm) </translation>
+    </message>
+    <message>
+        <source>%1 Dateien (%2 .pas, %3 .frm) </source>
+        <translation>%1 files (%2 .pas, %3 .frm) </translation>
+    </message>
+</context>
+<context>
     <name>ProjectLauncher</name>
     <message>
         <source>Das Programm %1 wurde nicht gefunden.</source>
@@ -469,6 +511,45 @@ It will not be overwritten.</translation>
     <message>
         <source>Umbenennen</source>
         <translation>Rename</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ChildDetails</name>
+    <message>
+        <source>Plattform / Bedingung</source>
+        <translation>Platform / condition</translation>
+    </message>
+    <message>
+        <source>Validieren</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Kopiere Wert in Zwischenablage</source>
+        <translation>Copy value to clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiere alle Werte in Zwischenablage</source>
+        <translation>Copy all values to clipboard</translation>
+    </message>
+    <message>
+        <source>Ordner im Dateimanager anzeigen</source>
+        <translation>Show folder in filemanager</translation>
+    </message>
+    <message>
+        <source>Datei im Quarn-Editor öffnen</source>
+        <translation>Open file in Quarn Editor</translation>
+    </message>
+    <message>
+        <source> von </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht gespeichert werden: %2</source>
+        <translation>The file %1 could not be saved: %2</translation>
     </message>
 </context>
 <context>
@@ -810,12 +891,12 @@ It will not be overwritten.</translation>
         <translation>Start IDE</translation>
     </message>
     <message>
-        <source>Installierte Delphi -IDE&apos;s</source>
-        <translation>Installed Delphi -IDE&apos;s</translation>
+        <source>Installierte Delphi -IDE's</source>
+        <translation>Installed Delphi -IDE's</translation>
     </message>
     <message>
-        <source>Installierte Lazarus-IDE&apos;s</source>
-        <translation>Installed Lazarus-IDE&apos;s</translation>
+        <source>Installierte Lazarus-IDE's</source>
+        <translation>Installed Lazarus-IDE's</translation>
     </message>
     <message>
         <source>Allgemein</source>
@@ -854,8 +935,8 @@ It will not be overwritten.</translation>
         <translation>Path-Content:</translation>
     </message>
     <message>
-        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch &quot;%2&quot; getrennt).</source>
-        <translation>%1 entries was copied to the clipboard (pathes seperated by &quot;%2&quot;).</translation>
+        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch "%2" getrennt).</source>
+        <translation>%1 entries was copied to the clipboard (pathes seperated by "%2").</translation>
     </message>
     <message>
         <source>Die IDE, die das Programm gestartet hat, antwortet nicht.</source>
@@ -1099,7 +1180,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Programm-Pfade für Delphi-Versionen:</source>
-        <translation>Program-pathes for Delphi-IDE&apos;s</translation>
+        <translation>Program-pathes for Delphi-IDE's</translation>
     </message>
     <message>
         <source>Normalerweise findet das Programm die Programm-Pfade von Delphi automatisch. Falls das einmal nicht gelingen sollte, oder das ermittelte Ergebnis nicht stimmt, können Sie das hier korrigieren. Geben Sie dazu den Namen der gewünschten Delphi-Exedatei beim passenden Eintrag ein. Alle Änderungen werden erst durch Bestätigung des Dialogs übernommen.</source>
@@ -1115,23 +1196,23 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Programm-Pfade für Lazarus-Versionen:</source>
-        <translation>Program-pathes for Lazarus-IDE&apos;s</translation>
+        <translation>Program-pathes for Lazarus-IDE's</translation>
     </message>
     <message>
-        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form &quot;Lazarus-Version#Programmfad.exe&quot;.</source>
-        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form &quot;Lazarus-Version # Programmfad.exe&quot;.</translation>
+        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form "Lazarus-Version#Programmfad.exe".</source>
+        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form "Lazarus-Version # Programmfad.exe".</translation>
     </message>
     <message>
-        <source>Hinweis: Wenn Sie hier IDE&apos;s hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
-        <translation>If the change or edit IDE&apos;s here, then restart the program</translation>
+        <source>Hinweis: Wenn Sie hier IDE's hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
+        <translation>If the change or edit IDE's here, then restart the program</translation>
     </message>
     <message>
         <source>Standard Programm-Datenverzeichnis</source>
         <translation>Standard folder for programdata savings</translation>
     </message>
     <message>
-        <source>Im Systemordner &quot;Dokumente&quot;</source>
-        <translation>In the systemfolder &quot;documents&quot;</translation>
+        <source>Im Systemordner "Dokumente"</source>
+        <translation>In the systemfolder "documents"</translation>
     </message>
     <message>
         <source>Freie Verzeichnisauswahl</source>
@@ -1155,7 +1236,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>In bestimmten Fällen (z.B. arbeiten im Team über Netzwerk, etc) möchten Sie evtl. das Programm-Datenvezeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der verwalteten Projektlisten, etc. Die Ini-Datei wird immer im Standard-Programmdatenverzeichnis gespeichert.</source>
-        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program&apos;s data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
+        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program's data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
     </message>
     <message>
         <source>Klicken Sie hier, um die Änderungen zu übernehmen. Daten werden nur kopiert und bleiben an der alten Stelle erhalten.</source>
@@ -1256,18 +1337,18 @@ ATTENTION: a change will only occur after program start (!).</translation>
         <translation>Lazarus- program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
+        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
         <comment>add</comment>
-        <translation>Please enter the exe-name like &quot;Lazarus 1.x.x.#PfadZuExe&quot;</translation>
+        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
     </message>
     <message>
         <source>Lazarus - Programmdatei</source>
         <translation>Lazarus - program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
+        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
         <comment>edit</comment>
-        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
+        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
     </message>
     <message>
         <source>Programm auswählen</source>

@@ -13,7 +13,10 @@
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
 #include "ide/forms/IdeMenus.h"
+#include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "projects/forms/ChildDetails.h"
+#include "projects/forms/ProjectFilesPage.h"
 #include "projects/ProjectRecognition.h"
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
@@ -23,9 +26,11 @@
 #include "shared/forms/KvInput.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -159,6 +164,12 @@ void TChild_Manager::buildInfoPages()
     TabDetails->setObjectName(QStringLiteral("TabDetails"));
     TabProjFiles = new QWidget;
     TabProjFiles->setObjectName(QStringLiteral("TabProjFiles"));
+    auto *filesLayout = new QVBoxLayout(TabProjFiles);
+    filesLayout->setContentsMargins(0, 0, 0, 0);
+    projectFilesPage = new ProjectFilesPage(TabProjFiles);
+    projectFilesPage->setEditorOpener([this](const QString &file) { opener->openFileInEditor(file); });
+    filesLayout->addWidget(projectFilesPage);
+    CreateDetails();
     PageInfos->addTab(TabGlobal, tr("Allgemein"));
     PageInfos->addTab(TabDetails, QStringLiteral("Details"));
     PageInfos->addTab(TabProjFiles, tr("Projektdateien"));
@@ -166,6 +177,7 @@ void TChild_Manager::buildInfoPages()
     SplitterDetails->setStretchFactor(0, 1);
     SplitterDetails->setStretchFactor(1, 0);
     connect(SplitterDetails, &QSplitter::splitterMoved, this, &TChild_Manager::detailsSplitterMoved);
+    connect(PageInfos, &QTabWidget::currentChanged, this, &TChild_Manager::showEntryPages);
     connect(infoPage, &EntryInfoPage::editRequested, this, &TChild_Manager::editSelectedNode);
     connect(infoPage, &EntryInfoPage::runProgramRequested, this, &TChild_Manager::runCompiledProgram);
 }
@@ -453,11 +465,60 @@ void TChild_Manager::TVProjClick()
         return;
     program().LastSelectedProjNodeText = NodePath(node);
     program().LastSelectedTV = treeName;
-    if (!info.isEntry)
+    if (!info.isEntry) {
+        ChildDetails->clearProject();
         return;
+    }
     emit warningChanged(info.warningPicture);
     setOpenInIdeCommand(info.openInIdeCaption, info.openInIdeImage);
     emit lazarusEntryShown(info.lazarus);
+    showEntryPages();
+}
+
+void TChild_Manager::CreateDetails()
+{
+    if (ChildDetails)
+        return;
+    auto *layout = new QVBoxLayout(TabDetails);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ChildDetails = new TF_ChildDetails(TabDetails);
+    ChildDetails->setEditorOpener([this](const QString &file) { opener->openFileInEditor(file); });
+    layout->addWidget(ChildDetails);
+}
+
+void TChild_Manager::showEntryPages()
+{
+    const CatalogueNode *node = selectedNode();
+    if (!node || node->imageIndex() < NodeKind::Entry || !node->data()) {
+        ChildDetails->clearProject();
+        return;
+    }
+    const TDataInfo &record = *node->data();
+    CheckProj(record.ProjFile, record.DevVersion);
+    if (PageInfos->currentWidget() == TabProjFiles &&
+        projectFilesPage->LastTreeFile != localPathFromProjectFile(record.ProjFile))
+        ShowProjectFiles(record.ProjFile);
+}
+
+void TChild_Manager::CheckProj(const QString &projectFile, const QString &devVersion)
+{
+    const ProjectCheck check = ChildDetails->CheckProj(localPathFromProjectFile(projectFile), devVersion);
+    // Every entry starts in the theme's colour, so no mark of the entry shown before stays.
+    QLabel *date = infoPage->lbDate;
+    QPalette palette = date->palette();
+    const QColor normal = QApplication::palette(date).color(QPalette::WindowText);
+    const QColor marked = DateMarkColour(check.dateMark, normal.lightness() > 128);
+    palette.setColor(QPalette::WindowText, marked.isValid() ? marked : normal);
+    date->setPalette(palette);
+    if (check.exists)
+        date->setText(check.dateText);
+}
+
+void TChild_Manager::ShowProjectFiles(const QString &projectFile)
+{
+    projectFilesPage->ShowProjectFiles(localPathFromProjectFile(projectFile), CurrentProject);
+    CurrentProject = projectFilesPage->files().project;
+    ProjFilesList = projectFilesPage->files().files;
 }
 
 void TChild_Manager::setOpenInIdeCommand(const QString &caption, int menuImage)

@@ -15,7 +15,9 @@ class CatalogueNode;
 class EntryInfoPage;
 class EntryOpener;
 class IdeMenus;
+class ProjectFilesPage;
 class ProjectListPanel;
+class TF_ChildDetails;
 class ProjectTreeView;
 class QAction;
 class QMenu;
@@ -107,6 +109,14 @@ public:
     QWidget *TabProjFiles;
     EntryInfoPage *infoPage;
     QTimer *timerDetails;
+    // The page "Projektdateien" and the details page "Details" (ChildDetails, made by CreateDetails).
+    ProjectFilesPage *projectFilesPage;
+    TF_ChildDetails *ChildDetails = nullptr;
+    void CreateDetails();
+    // Loads the entry's .dproj into the details page and shows its date (`projectFile` as stored).
+    void CheckProj(const QString &projectFile, const QString &devVersion);
+    // Builds the files tree of `projectFile` (as stored) on the page "Projektdateien".
+    void ShowProjectFiles(const QString &projectFile);
 
     // The project analysed last (by the entry dialog or a drop from another list), empty until
     // then, and its unit and form files as its project file names them.
@@ -146,6 +156,8 @@ private:
     int activeList() const;
     static NodeBranch singleNode(const QString &text, qint32 kind);
     void rememberAnalysis(const std::optional<ProjectRecognition> &found);
+    // The selected entry's pages "Details" and "Projektdateien" follow the selection.
+    void showEntryPages();
     // The context-menu command that opens the entry in its own IDE (image 10 Delphi, 11 Lazarus).
     void setOpenInIdeCommand(const QString &caption, int menuImage);
     // Fills the context menu with the view's commands, leaving out `left`.

@@ -265,3 +265,9 @@ void EntryOpener::openProjectAtUnit(const QString &projectFile, const QString &u
     const QString unitFile = unit.isEmpty() ? QString() : ChangeFileExt(unit, QStringLiteral(".pas"));
     settle(launcher().openProjectInEditor(hostPath(projectFile), unitFile, line));
 }
+
+void EntryOpener::openFileInEditor(const QString &file)
+{
+    if (!file.isEmpty())
+        settle(launcher().openFileInEditor(file));
+}

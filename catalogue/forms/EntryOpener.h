@@ -43,6 +43,9 @@ public:
     // The companion editor with a project at a unit and line ("Öffne In Delphi geladenes Projekt in
     // Editor" after the window finder).
     void openProjectAtUnit(const QString &projectFile, const QString &unit, const QString &line);
+    // The companion editor with one file of a project (this machine's path): the project pages'
+    // "Datei im Quarn-Editor öffnen" and the opening of an exported settings unit.
+    void openFileInEditor(const QString &file);
 
     // The compiled programs offered by the last runCompiledProgram (rebuilt on every use).
     QMenu *popMoreExe() const { return moreExe; }
