@@ -16,15 +16,15 @@ struct TFR_FileInfo {
     QString frFileTime; // last-write time as the long time text of the program-wide format settings
     QString frFileDate; // last-write date "dd.mm.yyyy"
     qint64 frFileSize = 0;
-    QDateTime srcdt;    // last-write time, local
-    QString frFileType; // lower-cased extension without the dot, at most three characters
-    bool bTmp = false;  // scratch flag of the frame
-    int picIdx = -1;    // number of the thumbnail in the current pass; -1 when none
+    QDateTime srcdt;        // last-write time, local
+    QString frFileType;     // lower-cased extension without the dot, at most three characters
+    bool bTmp = false;      // scratch flag of the frame
+    int picIdx = -1;        // number of the thumbnail in the current pass; -1 when none
     int picW = 0, picH = 0; // size of the full picture
     bool hasRead = false;
     QString DiaDirection;
-    QString PixInfo;    // "( w x h )" of the full picture
-    QImage minipic;     // the thumbnail; null when there is none
+    QString PixInfo; // "( w x h )" of the full picture
+    QImage minipic;  // the thumbnail; null when there is none
 
     QString FullName() const;
 };

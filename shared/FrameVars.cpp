@@ -68,3 +68,8 @@ TPicDBObj &MakePictureCacheDB()
         store() = std::make_unique<TPicDBObj>(AddBackslash(FrameDataFolder()) + QStringLiteral("PictureCache"), 128);
     return *store();
 }
+
+void ForgetPictureCacheDB()
+{
+    store().reset();
+}

@@ -20,3 +20,5 @@ int Scaled(double value);
 TPicDBObj *PictureCacheDB();
 // Makes the store "PictureCache" in FrameDataFolder with thumbnails of 128 pixels, once.
 TPicDBObj &MakePictureCacheDB();
+// Drops the store, so the next MakePictureCacheDB makes it afresh (tests in their own folders).
+void ForgetPictureCacheDB();

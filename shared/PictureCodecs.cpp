@@ -212,8 +212,8 @@ bool decodePng(const uchar *data, size_t size, int maxSide, PngWork &work)
         return false;
     }
     work.fullSize = QSize(int(width), int(height));
-    work.reducer = std::make_unique<AreaReducer>(work.fullSize,
-                                                 maxSide > 0 ? ThumbnailSizeFor(work.fullSize, maxSide) : work.fullSize);
+    work.reducer = std::make_unique<AreaReducer>(work.fullSize, maxSide > 0 ? ThumbnailSizeFor(work.fullSize, maxSide)
+                                                                            : work.fullSize);
     work.row.assign(width, 0);
     for (png_uint_32 y = 0; y < height; ++y) {
         png_read_row(png, reinterpret_cast<png_bytep>(work.row.data()), nullptr);
@@ -252,8 +252,7 @@ Thumbnail qtThumbnail(const QByteArray &bytes, const QString &extension, int max
     if (picture.isNull() || tooManyPixels(picture.width(), picture.height()))
         return {};
     picture = picture.convertToFormat(QImage::Format_ARGB32);
-    AreaReducer reducer(picture.size(),
-                        maxSide > 0 ? ThumbnailSizeFor(picture.size(), maxSide) : picture.size());
+    AreaReducer reducer(picture.size(), maxSide > 0 ? ThumbnailSizeFor(picture.size(), maxSide) : picture.size());
     std::vector<quint32> row(size_t(picture.width()));
     for (int y = 0; y < picture.height(); ++y) {
         std::memcpy(row.data(), picture.constScanLine(y), row.size() * 4);
@@ -265,7 +264,8 @@ Thumbnail qtThumbnail(const QByteArray &bytes, const QString &extension, int max
 
 Thumbnail thumbnailOf(const uchar *data, size_t size, const QString &extension, int maxSide)
 {
-    const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(qMin<size_t>(size, 8)));
+    const QByteArray head =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(qMin<size_t>(size, 8)));
     if (startsWith(head, "\xFF\xD8\xFF", 3)) {
         JpegWork work;
         if (decodeJpeg(data, size, maxSide, work))

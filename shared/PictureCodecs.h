@@ -26,8 +26,8 @@ void ScaleToFit(int maxW, int maxH, int &w, int &h);
 QSize ThumbnailSizeFor(QSize picture, int maxSide);
 
 struct Thumbnail {
-    QImage image;     // RGB32, at most maxSide x maxSide; null when the picture could not be read
-    QSize fullSize;   // the upright picture's size
+    QImage image;   // RGB32, at most maxSide x maxSide; null when the picture could not be read
+    QSize fullSize; // the upright picture's size
 };
 
 // The thumbnail of the picture in `bytes`; `extension` (".jpg", ".png", ...) names the format when
@@ -63,9 +63,9 @@ private:
     void flushRow();
 
     QSize source, target;
-    std::vector<int> columnOf;    // target column of each source column
-    std::vector<quint64> sums;    // red, green, blue per target column of the current target row
-    std::vector<quint32> counts;  // source pixels per target column of the current target row
+    std::vector<int> columnOf;   // target column of each source column
+    std::vector<quint64> sums;   // red, green, blue per target column of the current target row
+    std::vector<quint32> counts; // source pixels per target column of the current target row
     int sourceRow = 0;
     int targetRow = 0;
     QImage image;

@@ -29,8 +29,8 @@ class QFile;
 
 // One stored thumbnail.
 struct TPicInfo {
-    QString Date;          // the picture file's "dd.mm.yyyy hh:mm:ss" when the thumbnail was made
-    qint32 PicDBOfs = -1;  // offset of the first JPEG byte in the data file; -1: no picture
+    QString Date;         // the picture file's "dd.mm.yyyy hh:mm:ss" when the thumbnail was made
+    qint32 PicDBOfs = -1; // offset of the first JPEG byte in the data file; -1: no picture
     bool operator==(const TPicInfo &) const = default;
 };
 

@@ -128,8 +128,8 @@ QList<Shell::Application> ApplicationsForMimeTypes(const QStringList &types, con
             if (seen.contains(name))
                 continue;
             const QString path = folder + QLatin1Char('/') + name;
-            const QStringList handled = listValue(groupValues(path, QStringLiteral("[Desktop Entry]"))
-                                                      .value(QStringLiteral("MimeType")));
+            const QStringList handled =
+                listValue(groupValues(path, QStringLiteral("[Desktop Entry]")).value(QStringLiteral("MimeType")));
             for (const QString &type : types)
                 if (handled.contains(type)) {
                     take(name, path);

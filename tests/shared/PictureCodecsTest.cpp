@@ -57,7 +57,8 @@ QRgb at(const QImage &image, double fx, double fy)
 
 bool near(QRgb a, QColor b)
 {
-    return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 && std::abs(qBlue(a) - b.blue()) < 40;
+    return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 &&
+           std::abs(qBlue(a) - b.blue()) < 40;
 }
 
 // A PNG whose header promises width x height, with only a few bytes of data after it.
@@ -73,7 +74,8 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
     qToBigEndian<quint32>(13, word);
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     png += QByteArray(reinterpret_cast<const char *>(word), 4) + ihdr;
-    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(ihdr.constData()), uInt(ihdr.size()))), word);
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(ihdr.constData()), uInt(ihdr.size()))),
+                          word);
     png += QByteArray(reinterpret_cast<const char *>(word), 4);
     png += QByteArray("\0\0\0\x10IDAT", 8) + QByteArray(20, 'x');
     return png;
@@ -86,9 +88,8 @@ TEST(ScaleToFit, LongerSideBecomesTheMaximumHalvesToEven)
     struct Case {
         int w, h, maxSide, wantW, wantH;
     } cases[] = {
-        {1024, 768, 128, 128, 96}, {200, 100, 128, 128, 64},  {256, 129, 128, 128, 64},
-        {129, 128, 128, 128, 127}, {1000, 1, 128, 128, 0},    {100, 300, 96, 32, 96},
-        {128, 128, 128, 128, 128}, {3000, 4000, 128, 96, 128},
+        {1024, 768, 128, 128, 96}, {200, 100, 128, 128, 64}, {256, 129, 128, 128, 64},  {129, 128, 128, 128, 127},
+        {1000, 1, 128, 128, 0},    {100, 300, 96, 32, 96},   {128, 128, 128, 128, 128}, {3000, 4000, 128, 96, 128},
     };
     for (const Case &c : cases) {
         int w = c.w, h = c.h;

@@ -92,7 +92,7 @@ TEST_F(PictureStoreTest, TheProgramsStoreReadsWithTheLayoutsOwnReader)
 TEST_F(PictureStoreTest, AStoreOfTheLayoutsOwnWriterReadsBack)
 {
     QList<layout::Slot> entries{{"/bilder/a.jpg", "01.01.2020 10:00:00", EncodeJpeg(noise(100, 50, 3))},
-                              {"/bilder/ä b.jpg", "02.01.2020 11:00:00", EncodeJpeg(flat(20, 40))}};
+                                {"/bilder/ä b.jpg", "02.01.2020 11:00:00", EncodeJpeg(flat(20, 40))}};
     writeLayout(entries);
     TPicDBObj store(base(), 128);
     TPicInfo info;
@@ -121,7 +121,8 @@ TEST_F(PictureStoreTest, ASmallerPictureIsWrittenOverItsSlotALargerOneMoves)
     // length word (the bytes behind it are given up).
     store.AddPicToBildStream(file, stamped("03.01.2020 10:00:00"), noise(128, 128, 5));
     EXPECT_GT(store.sldbBild.find(file.toLower())->PicDBOfs, first);
-    EXPECT_EQ(store.sldbBild.at(0).text, QString("@@Free,%1,%2").arg(first).arg(TPicDBObj::EncodeThumbnail(flat(64, 64)).size()));
+    EXPECT_EQ(store.sldbBild.at(0).text,
+              QString("@@Free,%1,%2").arg(first).arg(TPicDBObj::EncodeThumbnail(flat(64, 64)).size()));
 }
 
 TEST_F(PictureStoreTest, OnlySlotsAbove300BytesAreListedAsFree)
@@ -194,20 +195,36 @@ TEST_F(PictureStoreTest, TinyThumbnailsGetAnEmptySlot)
 TEST_F(PictureStoreTest, DamagedIndexAndDataFilesGiveNoPictureAndNoHarm)
 {
     const QByteArray good = EncodeJpeg(noise(40, 40, 7));
-    QByteArray data = layout::lengthWord(good.size()) + good;            // slot at 4
-    data += layout::lengthWord(0x7fffffff) + QByteArray(10, '\x22');     // a length of 2^31-1 at 4 + good + 4
+    QByteArray data = layout::lengthWord(good.size()) + good;        // slot at 4
+    data += layout::lengthWord(0x7fffffff) + QByteArray(10, '\x22'); // a length of 2^31-1 at 4 + good + 4
     const qint64 hugeAt = 4 + good.size() + 4;
     data += layout::lengthWord(good.size()) + good.left(good.size() / 2); // a slot cut in the middle
     const qint64 cutAt = hugeAt + 10 + 4;
     ASSERT_TRUE(writeFile(base() + ".data", data));
-    const QByteArray index = QByteArray("/x/good.jpg\x01" "d\x01" "4\r\n") +
-                             "/x/words.jpg\x01" "d\x01" "abc\r\n" +        // not a number: left out
-                             "/x/huge.jpg\x01" "d\x01" + QByteArray::number(hugeAt) + "\r\n" +
-                             "/x/cut.jpg\x01" "d\x01" + QByteArray::number(cutAt) + "\r\n" +
-                             "/x/past.jpg\x01" "d\x01" "99999999\r\n" +
-                             "/x/negative.jpg\x01" "d\x01" "-7\r\n" +
-                             "/x/toolarge.jpg\x01" "d\x01" "99999999999\r\n" + // beyond 32 bits: left out
-                             "/x/later.jpg\x01" "d\x01" "4\r\n";
+    const QByteArray index = QByteArray("/x/good.jpg\x01"
+                                        "d\x01"
+                                        "4\r\n") +
+                             "/x/words.jpg\x01"
+                             "d\x01"
+                             "abc\r\n" + // not a number: left out
+                             "/x/huge.jpg\x01"
+                             "d\x01" +
+                             QByteArray::number(hugeAt) + "\r\n" +
+                             "/x/cut.jpg\x01"
+                             "d\x01" +
+                             QByteArray::number(cutAt) + "\r\n" +
+                             "/x/past.jpg\x01"
+                             "d\x01"
+                             "99999999\r\n" +
+                             "/x/negative.jpg\x01"
+                             "d\x01"
+                             "-7\r\n" +
+                             "/x/toolarge.jpg\x01"
+                             "d\x01"
+                             "99999999999\r\n" + // beyond 32 bits: left out
+                             "/x/later.jpg\x01"
+                             "d\x01"
+                             "4\r\n";
     ASSERT_TRUE(writeFile(base() + ".index", index));
 
     TPicDBObj store(base(), 128);
@@ -233,7 +250,9 @@ TEST_F(PictureStoreTest, DamagedIndexAndDataFilesGiveNoPictureAndNoHarm)
 
 TEST_F(PictureStoreTest, TheIndexIsUtf8AndAWindowsIndexReadsAs1252)
 {
-    ASSERT_TRUE(writeFile(base() + ".index", "c:\\bilder\\\xe4rger.jpg\x01" "d\x01" "4\r\n"));
+    ASSERT_TRUE(writeFile(base() + ".index", "c:\\bilder\\\xe4rger.jpg\x01"
+                                             "d\x01"
+                                             "4\r\n"));
     TPicDBObj store(base(), 128);
     ASSERT_TRUE(store.Load_sldbBild());
     ASSERT_EQ(store.sldbBild.count(), 1);
@@ -241,7 +260,9 @@ TEST_F(PictureStoreTest, TheIndexIsUtf8AndAWindowsIndexReadsAs1252)
     ASSERT_TRUE(store.Save_sldbBild());
     QFile index(base() + ".index");
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
-    EXPECT_EQ(index.readAll(), QByteArray("c:\\bilder\\\xc3\xa4rger.jpg\x01" "d\x01" "4\r\n"));
+    EXPECT_EQ(index.readAll(), QByteArray("c:\\bilder\\\xc3\xa4rger.jpg\x01"
+                                          "d\x01"
+                                          "4\r\n"));
 }
 
 TEST_F(PictureStoreTest, ASecondProgramCannotUseTheDataFileMeanwhile)
