@@ -24,3 +24,4 @@ int runAnalyseCommand(CommandContext &context);
 int runIdesCommand(CommandContext &context);
 int runOpenCommand(CommandContext &context);
 int runWindowsCommand(CommandContext &context);
+int runThumbnailsCommand(CommandContext &context);

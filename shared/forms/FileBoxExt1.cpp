@@ -123,6 +123,7 @@ TFrame_FileBoxExt1::TFrame_FileBoxExt1(QWidget *parent) : TFrame_FileBox(parent)
     hcFiles->setHighlightSections(true);
     hcFiles->setSectionsClickable(true);
     hcFiles->setStretchLastSection(false);
+    hcFiles->setFixedHeight(fontMetrics().height() + 10);
     const int widths[] = {235, 65, 145, 90};
     for (int i = 0; i < 4; ++i)
         hcFiles->resizeSection(i, widths[i]);
@@ -212,7 +213,9 @@ void TFrame_FileBoxExt1::FrameResize()
     int rest = 0;
     for (int i = 1; i < 4; ++i)
         rest += hcFiles->sectionSize(i);
-    hcFiles->resizeSection(0, qMax(Files->viewport()->width() - rest, 20));
+    // The list's client width; the layout may not have sized the list yet when the frame is resized.
+    const int client = width() - 2 * Files->frameWidth();
+    hcFiles->resizeSection(0, qMax(client - rest, 20));
     frSetlbWidth();
     Files->viewport()->update();
 }
