@@ -30,3 +30,4 @@ int runFormToTextCommand(CommandContext &context);
 int runFilesCommand(CommandContext &context);
 int runDetailsCommand(CommandContext &context);
 int runExportSettingsCommand(CommandContext &context);
+int runThumbnailsCommand(CommandContext &context);

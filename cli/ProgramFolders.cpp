@@ -31,6 +31,7 @@ public:
     QString profile() const override { return host->profile(); }
     QString commonDocuments() const override { return host->commonDocuments(); }
     QString commonAppData() const override { return host->commonAppData(); }
+    QString cache() const override { return host->cache(); }
 
 private:
     std::unique_ptr<SystemFolders> host;

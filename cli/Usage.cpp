@@ -62,6 +62,13 @@ const Form forms[] = {
     {"export-settings", "export-settings PROJECT",
      "writes <project>_Quarn_Config.pas beside a .dpr or .dproj as the\n"
      "details page's Export does, and prints its path"},
+    {"thumbnails", "thumbnails FOLDER [--store PATH] [--mask MASKS] [--show]",
+     "one pass of the thumbnail store over the folder's pictures, as the\n"
+     "file list's picture view runs it: made and stored, or reused when\n"
+     "the file is unchanged; the store defaults to PictureCache in the\n"
+     "file list's data folder; MASKS as \"*.jpg;*.png\"; --show opens\n"
+     "the file list in a window instead, in its picture view"},
+    {"thumbnails", "thumbnails --dump STORE", "the store's index as read: thumbnails and free slots"},
 };
 
 constexpr int DescriptionColumn = 36;

@@ -3,7 +3,10 @@
 #include "cli/Report.h"
 #include "cli/Usage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace
 {
@@ -21,6 +24,7 @@ const Command commands[] = {
     {"search", runSearchCommand},       {"form-to-text", runFormToTextCommand},
     {"files", runFilesCommand},         {"details", runDetailsCommand},
     {"export-settings", runExportSettingsCommand},
+    {"thumbnails", runThumbnailsCommand},
 };
 
 bool isHelp(const QString &arg)
@@ -71,7 +75,14 @@ const Command *findCommand(const QString &name)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Only `thumbnails --show` opens a window; every other command runs without a display.
+    bool window = false;
+    for (int i = 1; i < argc; ++i)
+        window = window || QByteArray(argv[i]) == "--show";
+    window = window && argc > 1 && QByteArray(argv[1]) == "thumbnails";
+    std::unique_ptr<QCoreApplication> application(window ? new QApplication(argc, argv)
+                                                         : new QCoreApplication(argc, argv));
+    QCoreApplication &app = *application;
     QTextStream out(stdout);
     QTextStream err(stderr);
 

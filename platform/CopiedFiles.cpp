@@ -66,3 +66,12 @@ QStringList FilesOfClipboardForms(const QByteArray &uriList, const QByteArray &g
     const QStringList files = FilesOfUriList(uriList);
     return files.isEmpty() ? FilesOfGnomeCopiedFiles(gnomeCopiedFiles) : files;
 }
+
+QByteArray GnomeCopiedFilesOfFiles(const QStringList &files)
+{
+    QByteArray form("copy");
+    for (const QByteArray &line : UriListOfFiles(files).split('\n'))
+        if (const QByteArray address = line.trimmed(); !address.isEmpty())
+            form += '\n' + address;
+    return form;
+}

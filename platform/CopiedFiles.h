@@ -25,6 +25,10 @@ QString LocalFileOfAddress(const QByteArray &address);
 // The uri-list of local files, each line ending with CR LF.
 QByteArray UriListOfFiles(const QStringList &files);
 
+// The "x-special/gnome-copied-files" form of local files put on the clipboard by a copy: "copy",
+// then one address a line, lines separated by LF.
+QByteArray GnomeCopiedFilesOfFiles(const QStringList &files);
+
 // The file list of a clipboard that offers these forms (empty bytes: not offered): the uri-list,
 // or the GNOME form when the uri-list names no file.
 QStringList FilesOfClipboardForms(const QByteArray &uriList, const QByteArray &gnomeCopiedFiles);

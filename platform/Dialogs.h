@@ -23,6 +23,12 @@ public:
     // A question with a button for each choice; the index of the button pressed, -1 when the box
     // was closed without one (Esc counts as the last button when that is "Cancel"; callers decide).
     virtual int choose(const QString &caption, const QString &text, const QStringList &buttons) = 0;
+    // A list to pick one line of `items` from; the index picked, -1 when cancelled or when this
+    // kind of dialog cannot be shown.
+    virtual int chooseItem(const QString &caption, const QString &text, const QStringList &items)
+    {
+        return (void)caption, (void)text, (void)items, -1;
+    }
     // A file-save dialog starting at `startFile`; empty when cancelled.
     virtual QString chooseSaveFile(const QString &title, const QString &startFile, const QString &filter) = 0;
 };

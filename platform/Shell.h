@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,17 @@ public:
     virtual bool copyFiles(const QStringList &sources, const QString &targetFolder) = 0;
     // Moves the files to the trash.
     virtual bool deleteFiles(const QStringList &files) = 0;
+    // Deletes the files for good, without the trash.
+    virtual bool deleteFilesForGood(const QStringList &files) = 0;
+    // The installed programs that open the file's type, the user's default first.
+    struct Application {
+        QString id;   // the desktop entry's name ("org.gnome.eog.desktop")
+        QString name; // what the user reads
+        bool operator==(const Application &) const = default;
+    };
+    virtual QList<Application> applicationsFor(const QString &file) = 0;
+    // Opens the file with one of the programs applicationsFor named; false when it could not start.
+    virtual bool openWithApplication(const QString &file, const QString &applicationId) = 0;
     // The icon of the file's type; the file need not exist.
     virtual QIcon fileIcon(const QString &fileName, bool large) = 0;
 };

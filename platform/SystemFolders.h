@@ -19,4 +19,6 @@ public:
     virtual QString profile() const = 0;         // the home folder
     virtual QString commonDocuments() const = 0; // the XDG public share folder
     virtual QString commonAppData() const = 0;   // /etc/xdg, the settings shared by all users
+    // $XDG_CACHE_HOME or ~/.cache: data the program can make again
+    virtual QString cache() const { return profile() + QStringLiteral("/.cache"); }
 };

@@ -881,6 +881,166 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>TFrame_FileBox</name>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Öffnen mit...</source>
+        <translation>Open with...</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Dateiname mit Pfad in Zwischenablage kopieren</source>
+        <translation>Copy file name with path to clipboard</translation>
+    </message>
+    <message>
+        <source>Dateiname (ohne Pfad) in Zwischenablage kopieren</source>
+        <translation>Copy file name (without path) to clipboard</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Versteckte Dateien anzeigen</source>
+        <translation>Show hidden files</translation>
+    </message>
+    <message>
+        <source>Systemdateien anzeigen</source>
+        <translation>Show system files</translation>
+    </message>
+    <message>
+        <source>Konnte Datei nicht öffnen, Datei entweder nicht vorhanden oder Typ unbekannt!</source>
+        <translation>Could not open the file: it does not exist or its type is unknown!</translation>
+    </message>
+    <message>
+        <source>Datei einfügen</source>
+        <translation>Paste file</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" gibt es hier schon. Soll sie ersetzt werden?</source>
+        <translation>The file "%1" already exists here. Replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Überspringen</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" konnte nicht kopiert werden.</source>
+        <translation>The file "%1" could not be copied.</translation>
+    </message>
+    <message>
+        <source>"%1" ist kein gültiger Dateiname.</source>
+        <translation>"%1" is not a valid file name.</translation>
+    </message>
+    <message>
+        <source>Die Datei "%1" gibt es schon.</source>
+        <translation>The file "%1" already exists.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht umbenannt werden.</source>
+        <translation>The file could not be renamed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sollen %n Datei(en) endgültig gelöscht werden?</source>
+        <translation>
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sollen %n Datei(en) in den Papierkorb verschoben werden?</source>
+        <translation>
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <source>Nicht alle Dateien konnten gelöscht werden.</source>
+        <translation>Not all files could be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrame_FileBoxExt1</name>
+    <message>
+        <source>Details zeigen|</source>
+        <translation>Show details|</translation>
+    </message>
+    <message>
+        <source>Listenansicht|</source>
+        <translation>List view|</translation>
+    </message>
+    <message>
+        <source>Große Symbole|</source>
+        <translation>Large icons|</translation>
+    </message>
+    <message>
+        <source>Bildliste|</source>
+        <translation>Picture list|</translation>
+    </message>
+    <message>
+        <source>Eingabe löschen</source>
+        <translation>Clear input</translation>
+    </message>
+    <message>
+        <source>Liste aktualisieren</source>
+        <translation>Refresh list</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Gestern</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Vorgestern</source>
+        <translation>Day before yesterday</translation>
+    </message>
+</context>
+<context>
     <name>TIDEForm</name>
     <message>
         <source>Zeige Ordner</source>

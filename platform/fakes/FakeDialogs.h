@@ -19,6 +19,8 @@ public:
     QQueue<int> choices;              // empty queue: closed without a choice (-1)
     QList<QStringList> choiceButtons; // the buttons of every choice, in order
     QQueue<QString> saveFileAnswers;  // empty queue: cancelled
+    QQueue<int> itemChoices;          // empty queue: cancelled (-1)
+    QList<QStringList> choiceItems;   // the items of every list choice, in order
 
     void showMessage(const QString &text) override { shownTexts << text; }
     bool askYesNo(const QString &text) override
@@ -50,6 +52,13 @@ public:
         shownTexts << text;
         choiceButtons << buttons;
         return choices.isEmpty() ? -1 : choices.dequeue();
+    }
+    int chooseItem(const QString &caption, const QString &text, const QStringList &items) override
+    {
+        captions << caption;
+        shownTexts << text;
+        choiceItems << items;
+        return itemChoices.isEmpty() ? -1 : itemChoices.dequeue();
     }
     QString chooseSaveFile(const QString &title, const QString &startFile, const QString &filter) override
     {

@@ -51,6 +51,23 @@ bool FakeShell::deleteFiles(const QStringList &files)
     return nextResult;
 }
 
+bool FakeShell::deleteFilesForGood(const QStringList &files)
+{
+    calls.append({QStringLiteral("deleteforgood"), files.join(QLatin1Char('|')), {}, {}});
+    return nextResult;
+}
+
+QList<Shell::Application> FakeShell::applicationsFor(const QString &)
+{
+    return applications;
+}
+
+bool FakeShell::openWithApplication(const QString &file, const QString &applicationId)
+{
+    calls.append({QStringLiteral("openwithapp"), file, applicationId, {}});
+    return nextResult;
+}
+
 QIcon FakeShell::fileIcon(const QString &fileName, bool large)
 {
     iconRequests << fileName + (large ? QStringLiteral(" large") : QStringLiteral(" small"));

@@ -10,7 +10,8 @@ class FakeShell final : public Shell
 {
 public:
     struct Call {
-        QString verb; // "open", "runas", "properties", "openwith", "copy", "delete"
+        QString verb; // "open", "runas", "properties", "openwith", "copy", "delete", "deleteforgood",
+                      // "openwithapp" (the application's id as the parameters)
         QString file;
         QString parameters;
         QString workingFolder;
@@ -30,6 +31,7 @@ public:
     QList<Start> starts;
     bool nextResult = true;                 // what the next requests report
     QMap<QString, QString> associations;    // document extension (".pdf") -> program
+    QList<Application> applications;        // what applicationsFor answers, for every file
     QIcon desktopIcon;                      // what fileIcon answers (null: no icon)
     QStringList iconRequests;               // "<file> large" or "<file> small" per fileIcon call
 
@@ -42,5 +44,8 @@ public:
     QString findExecutable(const QString &document) override;
     bool copyFiles(const QStringList &sources, const QString &targetFolder) override;
     bool deleteFiles(const QStringList &files) override;
+    bool deleteFilesForGood(const QStringList &files) override;
+    QList<Application> applicationsFor(const QString &file) override;
+    bool openWithApplication(const QString &file, const QString &applicationId) override;
     QIcon fileIcon(const QString &fileName, bool large) override;
 };

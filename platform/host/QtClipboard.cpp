@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QUrl>
 
 namespace
 {
@@ -40,11 +39,13 @@ public:
         QClipboard *c = clipboard();
         if (!c)
             return;
+        // Both forms, so GNOME's file manager pastes them as well as the others; the plain text
+        // form holds the paths for editors.
         auto *data = new QMimeData;
-        QList<QUrl> urls;
-        for (const QString &f : files)
-            urls << QUrl::fromLocalFile(f);
-        data->setUrls(urls);
+        const QByteArray uriList = UriListOfFiles(files);
+        data->setData(QLatin1String(UriListMimeType), uriList);
+        data->setData(QLatin1String(GnomeCopiedFilesMimeType), GnomeCopiedFilesOfFiles(files));
+        data->setText(files.join(QLatin1Char('\n')));
         c->setMimeData(data);
     }
 

@@ -45,6 +45,13 @@ public:
     QString profile() const override { return withoutTrailingSeparator(QDir::homePath()); }
     QString commonDocuments() const override { return standardFolder(QStandardPaths::PublicShareLocation); }
     QString commonAppData() const override { return QStringLiteral("/etc/xdg"); }
+    QString cache() const override
+    {
+        const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
+        if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+            return withoutTrailingSeparator(xdg);
+        return QDir::homePath() + QStringLiteral("/.cache");
+    }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/HostBackends.h"
 #include "platform/Paths.h"
 #include "platform/TextDecoding.h"
+#include "platform/linux/DesktopApplications.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,13 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
+
+#ifdef QUARN_HAVE_DBUS
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#endif
 
 namespace
 {
@@ -44,39 +52,6 @@ bool isWindowsProgram(const QString &path)
 QString onPath(const QString &program)
 {
     return QStandardPaths::findExecutable(program);
-}
-
-// The words of a desktop entry's Exec value: blanks separate, double quotes group, and a backslash
-// inside quotes takes the next character literally.
-QStringList execWords(QStringView value)
-{
-    QStringList words;
-    QString word;
-    bool quoted = false, inWord = false;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (quoted) {
-            if (c == QLatin1Char('\\') && i + 1 < value.size())
-                word += value[++i];
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            else
-                word += c;
-        } else if (c == QLatin1Char('"')) {
-            quoted = inWord = true;
-        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-            if (inWord)
-                words.append(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words.append(word);
-    return words;
 }
 
 bool copyOneFile(const QString &source, const QString &target)
@@ -188,8 +163,27 @@ bool LinuxShell::runAsAdministrator(const QString &file, const QString &paramete
 
 bool LinuxShell::showProperties(const QString &file)
 {
-    // There is no common properties window on Linux desktops; the file manager shows the folder.
-    return openExistingWithXdg(file, true);
+    // File managers that offer the freedesktop FileManager1 interface show a file's properties
+    // window; without one there is nothing to show.
+    const QFileInfo info(localPathFromProjectFile(unquoted(file)));
+    if (!info.exists())
+        return false;
+#ifdef QUARN_HAVE_DBUS
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    const bool offered = bus.interface()->isServiceRegistered(service).value() ||
+                         bus.interface()->activatableServiceNames().value().contains(service);
+    if (!offered)
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       service, QStringLiteral("ShowItemProperties"));
+    call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()} << QString();
+    return bus.send(call); // not waited for, as every launch
+#else
+    return false;
+#endif
 }
 
 bool LinuxShell::openWith(const QString &file)
@@ -251,7 +245,7 @@ QString desktopEntryProgram(const QString &desktopFile)
         const QStringView rest = QStringView(line).mid(4).trimmed();
         if (!rest.startsWith(QLatin1Char('=')))
             continue; // Exec[de]= and the like
-        QStringList words = execWords(rest.mid(1));
+        QStringList words = DesktopExecWords(rest.mid(1));
         // "env NAME=value program ..." starts the program after the settings.
         if (!words.isEmpty() && words.first() == QLatin1String("env")) {
             words.removeFirst();
@@ -298,6 +292,47 @@ bool LinuxShell::deleteFiles(const QStringList &files)
         allTrashed = !path.isEmpty() && QFile::moveToTrash(path) && allTrashed;
     }
     return allTrashed;
+}
+
+bool LinuxShell::deleteFilesForGood(const QStringList &files)
+{
+    bool allDeleted = true;
+    for (const QString &file : files) {
+        const QString path = localPathFromProjectFile(unquoted(file));
+        const QFileInfo info(path);
+        // A link goes, never what it points to; folders are not this command's business.
+        allDeleted = !path.isEmpty() && (info.isFile() || info.isSymLink()) && QFile::remove(path) && allDeleted;
+    }
+    return allDeleted;
+}
+
+QList<Shell::Application> LinuxShell::applicationsFor(const QString &file)
+{
+    const QMimeDatabase types;
+    const QMimeType type = types.mimeTypeForFile(localPathFromProjectFile(unquoted(file)));
+    QStringList names{type.name()};
+    names += type.aliases();
+    for (const QString &parent : type.allAncestors())
+        if (parent != QLatin1String("application/octet-stream"))
+            names << parent;
+    return ApplicationsForMimeTypes(names, DesktopApplicationFolders(), DesktopMimeappsFiles());
+}
+
+bool LinuxShell::openWithApplication(const QString &file, const QString &applicationId)
+{
+    const QFileInfo info(localPathFromProjectFile(unquoted(file)));
+    const QString entry = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, applicationId);
+    if (!info.exists() || entry.isEmpty() || applicationId.contains(QLatin1Char('/')))
+        return false;
+    QStringList command = DesktopEntryCommand(entry, info.absoluteFilePath());
+    if (command.isEmpty())
+        return false;
+    QString program = command.takeFirst();
+    if (!program.contains(QLatin1Char('/')))
+        program = onPath(program);
+    if (program.isEmpty())
+        return false;
+    return launch({Command::Program, program, command}, {});
 }
 
 QIcon LinuxShell::fileIcon(const QString &fileName, bool)

@@ -28,6 +28,9 @@ public:
     QString findExecutable(const QString &document) override;
     bool copyFiles(const QStringList &sources, const QString &targetFolder) override;
     bool deleteFiles(const QStringList &files) override;
+    bool deleteFilesForGood(const QStringList &files) override;
+    QList<Application> applicationsFor(const QString &file) override;
+    bool openWithApplication(const QString &file, const QString &applicationId) override;
     QIcon fileIcon(const QString &fileName, bool large) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -55,6 +56,14 @@ public:
             added << box.addButton(label, QMessageBox::ActionRole);
         box.exec();
         return int(added.indexOf(box.clickedButton()));
+    }
+
+    int chooseItem(const QString &caption, const QString &text, const QStringList &items) override
+    {
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(QApplication::activeWindow(), caption, withLineFeeds(text), items,
+                                                     0, false, &ok);
+        return ok ? int(items.indexOf(chosen)) : -1;
     }
 
     QString chooseSaveFile(const QString &title, const QString &startFile, const QString &filter) override

@@ -1,5 +1,8 @@
 #include "platform/linux/LinuxShell.h"
 
+#include "platform/linux/DesktopApplications.h"
+#include "tests/ScopedEnv.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -131,7 +134,11 @@ TEST_F(LinuxShellTest, AdministratorPropertiesAndOpenWith)
     EXPECT_TRUE(shell.runAsAdministrator(proj + "/tool", "Delphi-Settings", proj));
     EXPECT_TRUE(shell.runAsAdministrator(proj + "/App.EXE", "job.txt"));
     EXPECT_TRUE(shell.runAsAdministrator(notes));
-    EXPECT_TRUE(shell.showProperties(notes));
+    {
+        // No file manager offers a properties window on this bus: nothing is started.
+        ScopedEnv noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        EXPECT_FALSE(shell.showProperties(notes));
+    }
     EXPECT_TRUE(shell.openWith(notes));
     EXPECT_FALSE(shell.showProperties(proj + "/gone.txt"));
     EXPECT_FALSE(shell.openWith(proj + "/gone.txt"));
@@ -142,7 +149,6 @@ TEST_F(LinuxShellTest, AdministratorPropertiesAndOpenWith)
                             {bin() + "/pkexec", {proj + "/tool", "Delphi-Settings"}, proj},
                             {bin() + "/wine", {proj + "/App.EXE", "job.txt"}, ""},
                             {xdgOpen, {notes}, ""},
-                            {xdgOpen, {proj + "/Sub"}, ""},
                             {xdgOpen, {notes}, ""},
                             {proj + "/tool", {"x"}, ""},
                         }));
@@ -210,4 +216,41 @@ TEST_F(LinuxShellTest, FileIconComesFromTheIconTheme)
 
     QIcon::setThemeSearchPaths(oldPaths);
     QIcon::setThemeName(oldTheme);
+}
+
+TEST_F(LinuxShellTest, DeletingForGoodRemovesFilesAndLeavesFolders)
+{
+    const QString proj = root() + "/Proj Dir";
+    EXPECT_TRUE(shell.deleteFilesForGood({proj + "/Sub/Notes.txt"}));
+    EXPECT_FALSE(QFile::exists(proj + "/Sub/Notes.txt"));
+    EXPECT_FALSE(shell.deleteFilesForGood({proj + "/Sub", proj + "/gone.txt"}));
+    EXPECT_TRUE(QFileInfo(proj + "/Sub").isDir());
+}
+
+TEST_F(LinuxShellTest, ProgramsForATypeComeFromDesktopEntriesAndMimeappsLists)
+{
+    const QString apps = root() + "/applications";
+    ASSERT_TRUE(QDir().mkpath(apps + "/kde4"));
+    write(apps + "/viewer.desktop", "[Desktop Entry]\nName=Viewer\nExec=viewer --one %U\nMimeType=image/png;\n");
+    write(apps + "/painter.desktop", "[Desktop Entry]\nName=Painter\nExec=env A=1 painter %f --icon %i\n"
+                                     "Icon=paint\nMimeType=image/jpeg;image/png;\n");
+    write(apps + "/hidden.desktop", "[Desktop Entry]\nName=Hidden\nExec=x\nHidden=true\nMimeType=image/png;\n");
+    write(apps + "/noexec.desktop", "[Desktop Entry]\nName=NoExec\nMimeType=image/png;\n");
+    write(apps + "/removed.desktop", "[Desktop Entry]\nName=Removed\nExec=r\nMimeType=image/png;\n");
+    write(apps + "/kde4/gwen.desktop", "[Desktop Entry]\nName=Gwen\nExec=gwen\n");
+    const QString list = root() + "/mimeapps.list";
+    write(list, "[Default Applications]\nimage/png=painter.desktop;missing.desktop\n"
+                "[Added Associations]\nimage/png=kde4-gwen.desktop;\n"
+                "[Removed Associations]\nimage/png=removed.desktop\n");
+
+    EXPECT_EQ(ApplicationsForMimeTypes({"image/png"}, {apps}, {list}),
+              (QList<Shell::Application>{
+                  {"painter.desktop", "Painter"}, {"kde4-gwen.desktop", "Gwen"}, {"viewer.desktop", "Viewer"}}));
+    EXPECT_TRUE(ApplicationsForMimeTypes({"text/plain"}, {apps}, {list}).isEmpty());
+
+    EXPECT_EQ(DesktopEntryCommand(apps + "/painter.desktop", "/p/a b.png"),
+              (QStringList{"painter", "/p/a b.png", "--icon", "--icon", "paint"}));
+    EXPECT_EQ(DesktopEntryCommand(apps + "/viewer.desktop", "/p/x.png"), (QStringList{"viewer", "--one", "/p/x.png"}));
+    EXPECT_EQ(DesktopEntryCommand(apps + "/kde4/gwen.desktop", "/p/x.png"), (QStringList{"gwen", "/p/x.png"}));
+    EXPECT_TRUE(DesktopEntryCommand(apps + "/noexec.desktop", "/p/x.png").isEmpty());
 }
