@@ -2,6 +2,7 @@
 // What the IDE manager shows for one installed Delphi IDE: its folders, compiler version, library
 // key and paths of one platform, and its recent, favourite and demo projects with their dates.
 #include "cli/Commands.h"
+#include "cli/OptionValue.h"
 #include "cli/ProgramFolders.h"
 #include "cli/Report.h"
 #include "ide/IdeChoice.h"
@@ -34,21 +35,15 @@ Request parse(const QStringList &args, QString &problem)
     for (qsizetype i = 0; i < args.size() && problem.isEmpty(); ++i) {
         const QString &arg = args.at(i);
         QString platform;
-        if (arg == QLatin1String("--platform")) {
-            if (++i == args.size())
-                problem = QStringLiteral("--platform without a platform");
-            else
-                platform = args.at(i);
-        } else if (arg.startsWith(QLatin1String("--platform="))) {
-            platform = arg.mid(11);
-        } else if (arg == QLatin1String("--")) {
+        if (arg == QLatin1String("--")) {
             names << args.mid(i + 1);
             break;
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            problem = QStringLiteral("unknown option ") + arg;
-            continue;
-        } else {
-            names << arg;
+        }
+        if (!optionValue(args, i, QStringLiteral("--platform"), platform, problem)) {
+            if (arg.startsWith(QLatin1String("--")))
+                problem = QStringLiteral("unknown option ") + arg;
+            else
+                names << arg;
             continue;
         }
         if (!problem.isEmpty())

@@ -4,6 +4,7 @@
 // a Lazarus project in the Lazarus IDE of its LCL version. `--ide` names the IDE instead,
 // `--editor` opens the project in the companion editor (at `--line`). `--dry-run` only tells.
 #include "cli/Commands.h"
+#include "cli/OptionValue.h"
 #include "cli/ProgramFolders.h"
 #include "cli/Report.h"
 #include "ide/IdeChoice.h"
@@ -31,22 +32,6 @@ struct Request {
     bool dryRun = false;
 };
 
-// The value of "--name VALUE" or "--name=VALUE" at `i`; false when `args[i]` is not that option.
-bool optionValue(const QStringList &args, qsizetype &i, const QString &name, QString &value, bool &missing)
-{
-    const QString &arg = args.at(i);
-    if (arg.startsWith(name + QLatin1Char('='))) {
-        value = arg.mid(name.size() + 1);
-        return true;
-    }
-    if (arg != name)
-        return false;
-    missing = ++i == args.size();
-    if (!missing)
-        value = args.at(i);
-    return true;
-}
-
 // The request, or the usage problem in `problem`.
 Request parse(const QStringList &args, QString &problem)
 {
@@ -55,14 +40,14 @@ Request parse(const QStringList &args, QString &problem)
     bool hasLine = false;
     for (qsizetype i = 0; i < args.size() && problem.isEmpty(); ++i) {
         const QString &arg = args.at(i);
-        bool missing = false;
+        QString missing; // the value of an option last on the line
         if (optionValue(args, i, QStringLiteral("--ide"), request.ide, missing)) {
-            if (missing || request.ide.isEmpty())
+            if (!missing.isEmpty() || request.ide.isEmpty())
                 problem = QStringLiteral("--ide without a NAME");
         } else if (optionValue(args, i, QStringLiteral("--line"), request.line, missing)) {
             static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,8}$"));
             hasLine = true;
-            if (missing || !number.match(request.line).hasMatch())
+            if (!missing.isEmpty() || !number.match(request.line).hasMatch())
                 problem = QStringLiteral("--line needs a line number");
         } else if (arg == QLatin1String("--editor")) {
             request.editor = true;

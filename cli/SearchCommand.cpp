@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/CatalogueTree.h"
 #include "cli/Commands.h"
+#include "cli/OptionValue.h"
 #include "cli/ProgramFolders.h"
 #include "cli/Report.h"
 #include "platform/FileProblems.h"
@@ -38,22 +39,6 @@ struct Request {
     QString filter;
     QStringList projects;
 };
-
-bool optionValue(const QStringList &args, qsizetype &i, const QString &name, QString &value, QString &problem)
-{
-    const QString &arg = args.at(i);
-    if (arg.startsWith(name + QLatin1Char('='))) {
-        value = arg.mid(name.size() + 1);
-        return true;
-    }
-    if (arg != name)
-        return false;
-    if (++i == args.size())
-        problem = name + QStringLiteral(" needs a value");
-    else
-        value = args.at(i);
-    return true;
-}
 
 Request parse(const QStringList &args, QString &problem)
 {
