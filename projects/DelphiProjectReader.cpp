@@ -104,26 +104,37 @@ ProjectRecognition ExtractDelphiProjectInfos(const QString &fn, const QString &D
     return found;
 }
 
-QList<UsesUnit> ScanUsesClause(const QString &sourceFile, TProject &project, const QString &formExtension)
+QList<UsesLine> UsesClauseLines(const ProjectText &source)
 {
-    QList<UsesUnit> units;
-    const ProjectText source = ProjectText::load(sourceFile);
-    QString extension = formExtension;
+    QList<UsesLine> lines;
     const QByteArrayView usesLine = source.lineWithIgnoringCase("uses", 0, nullptr);
     if (usesLine.isNull())
-        return units;
+        return lines;
     qsizetype from = source.offsetOf(usesLine);
     for (;;) {
         const QByteArrayView line = source.lineWith(" in ", from, &from);
         if (line.isNull())
             break;
-        ++project.PasFiles;
         const qsizetype q1 = line.indexOf('\'');
         const qsizetype q2 = q1 < 0 ? -1 : line.indexOf('\'', q1 + 1);
         if (q2 < 0)
+            lines.append(UsesLine());
+        else
+            lines.append({true, source.decode(line.sliced(q1 + 1, q2 - q1 - 1)), line.indexOf('}') >= 0});
+    }
+    return lines;
+}
+
+QList<UsesUnit> ScanUsesClause(const QString &sourceFile, TProject &project, const QString &formExtension)
+{
+    QList<UsesUnit> units;
+    QString extension = formExtension;
+    for (const UsesLine &line : UsesClauseLines(ProjectText::load(sourceFile))) {
+        ++project.PasFiles;
+        if (!line.quoted)
             continue;
-        UsesUnit found{source.decode(line.sliced(q1 + 1, q2 - q1 - 1)), QString(), extension};
-        if (line.indexOf('}') >= 0) {
+        UsesUnit found{line.unit, QString(), extension};
+        if (line.hasForm) {
             ++project.FRMFiles;
             found.form = ChangeFileExt(found.unit, extension, PathStyle::Windows);
             // Only a project that names no framework looks at its form files.

@@ -26,11 +26,22 @@ struct UsesUnit {
     QString formExtension; // the form extension in force at this line (".dfm" or ".fmx")
 };
 
-// Scans the uses clause of the program source `sourceFile`: counts its unit lines into
-// project.PasFiles and those with a form comment into project.FRMFiles. A project that names no
-// framework ("None") becomes FMX when a form exists only as .fmx; from that line on the form
-// extension is ".fmx". The clause starts at the first line holding "uses" in any case (also in a
-// comment or a longer word) and runs to the end of the file; a unit line holds " in ".
-// `formExtension` is the extension the scan starts with.
+// One unit line of a uses clause: whether it has a pair of quotes, the file name between the first
+// two, and whether a form comment ("}") follows.
+struct UsesLine {
+    bool quoted = false;
+    QString unit;
+    bool hasForm = false;
+};
+
+// The unit lines of a program source's uses clause. The clause starts at the first line holding
+// "uses" in any case (also in a comment or a longer word) and runs to the end of the file; a unit
+// line holds " in ".
+QList<UsesLine> UsesClauseLines(const ProjectText &source);
+
+// Scans the uses clause of the program source `sourceFile` (see UsesClauseLines): counts its unit
+// lines into project.PasFiles and those with a form comment into project.FRMFiles. A project that
+// names no framework ("None") becomes FMX when a form exists only as .fmx; from that line on the
+// form extension is ".fmx". `formExtension` is the extension the scan starts with.
 QList<UsesUnit> ScanUsesClause(const QString &sourceFile, TProject &project,
                                const QString &formExtension = QStringLiteral(".dfm"));

@@ -1,5 +1,6 @@
 #include "search/ProjectUnits.h"
 
+#include "projects/DelphiProjectReader.h"
 #include "projects/LazarusProjectReader.h"
 #include "projects/Project.h"
 #include "projects/ProjectTagScans.h"
@@ -72,25 +73,12 @@ QStringList GetDelphiProjectUnits(const QString &fn)
     const QString folder = ExtractFilePath(sourceFile);
     FormFiles forms(folder);
 
-    // The uses clause starts at the first line holding "uses" in any case (also in a comment or a
-    // longer word) and runs to the end of the file; a unit line holds " in ".
-    const ProjectText text = ProjectText::load(sourceFile);
-    const QByteArrayView usesLine = text.lineWithIgnoringCase("uses", 0, nullptr);
-    if (usesLine.isNull())
-        return units;
-    qsizetype from = text.offsetOf(usesLine);
-    for (;;) {
-        const QByteArrayView line = text.lineWith(" in ", from, &from);
-        if (line.isNull())
-            break;
-        const qsizetype q1 = line.indexOf('\'');
-        const qsizetype q2 = q1 < 0 ? -1 : line.indexOf('\'', q1 + 1);
-        if (q2 < 0)
+    for (const UsesLine &line : UsesClauseLines(ProjectText::load(sourceFile))) {
+        if (!line.quoted)
             continue;
-        const QString unit = text.decode(line.sliced(q1 + 1, q2 - q1 - 1));
-        units << unit;
+        units << line.unit;
         for (const char *extension : {".dfm", ".fmx"}) {
-            const QString form = ChangeFileExt(unit, QLatin1String(extension), PathStyle::Windows);
+            const QString form = ChangeFileExt(line.unit, QLatin1String(extension), PathStyle::Windows);
             if (forms.exists(form))
                 units << form;
         }
