@@ -1,5 +1,6 @@
 #include "search/ProjectUnits.h"
 
+#include "platform/FolderListing.h"
 #include "projects/DelphiProjectReader.h"
 #include "projects/LazarusProjectReader.h"
 #include "projects/Project.h"
@@ -9,7 +10,6 @@
 #include "search/FindPaths.h"
 #include "shared/PathTools.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -41,8 +41,9 @@ public:
         if (listed == listings.end()) {
             if (!QFileInfo(where).isDir())
                 return fileExists(ResolveFindPath(folder, name)); // the folder differs in case too
+            // Names only: a folder of that name beside the unit is passed over when it is read.
             QSet<QString> names;
-            for (const QString &entry : QDir(where).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            for (const QString &entry : folderEntryNames(where))
                 names.insert(entry.toLower());
             listed = listings.insert(where, names);
         }
