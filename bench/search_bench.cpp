@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace generated_projects;
 
 namespace
@@ -200,25 +202,43 @@ int main(int argc, char **argv)
 
     double plainBest = 1e9, wholeBest = 1e9, rgBest = 1e9, grepBest = 1e9;
     qint64 plainHits = 0, wholeHits = 0, rgLines = 0, grepLines = 0;
-    // Round 0 warms the file cache for every side; then the best of the others.
-    for (int round = 0; round <= Rounds; ++round) {
-        double plain = 0, whole = 0, rg = 0, grep = 0;
-        plainHits = searchCatalogue(corpus.catalogue, false, plain);
-        wholeHits = searchCatalogue(corpus.catalogue, true, whole);
-        rgLines = runTool(QStringLiteral("rg"), rgArgs, rg);
-        grepLines = runTool(QStringLiteral("grep"), grepArgs, grep);
+    // The side measured first in a round runs slower on this machine (after the child processes of
+    // the round before), so each round starts with another side. Round 0 warms the file cache for
+    // every side; then the best of the others.
+    const std::function<void()> sides[] = {
+        [&] {
+            double seconds = 0;
+            plainHits = searchCatalogue(corpus.catalogue, false, seconds);
+            plainBest = std::min(plainBest, seconds);
+        },
+        [&] {
+            double seconds = 0;
+            wholeHits = searchCatalogue(corpus.catalogue, true, seconds);
+            wholeBest = std::min(wholeBest, seconds);
+        },
+        [&] {
+            double seconds = 0;
+            rgLines = runTool(QStringLiteral("rg"), rgArgs, seconds);
+            rgBest = std::min(rgBest, seconds);
+        },
+        [&] {
+            double seconds = 0;
+            grepLines = runTool(QStringLiteral("grep"), grepArgs, seconds);
+            grepBest = std::min(grepBest, seconds);
+        },
+    };
+    constexpr int SideCount = int(std::size(sides));
+    for (int round = 0; round <= 2 * SideCount; ++round) {
+        for (int k = 0; k < SideCount; ++k)
+            sides[(round + k) % SideCount]();
         if (plainHits <= 0 || wholeHits <= 0 || rgLines < 0 || grepLines < 0) {
             std::fprintf(stderr,
                          "a side failed (search %lld, whole words %lld, rg %lld, grep %lld; is ripgrep installed?)\n",
                          qlonglong(plainHits), qlonglong(wholeHits), qlonglong(rgLines), qlonglong(grepLines));
             return 1;
         }
-        if (round > 0) {
-            plainBest = std::min(plainBest, plain);
-            wholeBest = std::min(wholeBest, whole);
-            rgBest = std::min(rgBest, rg);
-            grepBest = std::min(grepBest, grep);
-        }
+        if (round == 0)
+            plainBest = wholeBest = rgBest = grepBest = 1e9;
     }
     const double mb = corpus.bytes / 1e6;
     std::printf("corpus: %d projects, %lld files, %.1f MB (units and binary forms)\n", Projects,
