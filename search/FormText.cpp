@@ -167,6 +167,16 @@ private:
         return true;
     }
 
+    // A signed number of type T, widened to 64 bits.
+    template <typename T> bool widened(qint64 &value)
+    {
+        T v = 0;
+        if (!number(v))
+            return false;
+        value = v;
+        return true;
+    }
+
     // A count of bytes that must still lie in the stream.
     bool counted(QByteArrayView &part, qint64 count)
     {
@@ -201,27 +211,12 @@ private:
         if (!byte(type))
             return false;
         switch (type) {
-        case vaInt8: {
-            qint8 v = 0;
-            if (!number(v))
-                return false;
-            value = v;
-            return true;
-        }
-        case vaInt16: {
-            qint16 v = 0;
-            if (!number(v))
-                return false;
-            value = v;
-            return true;
-        }
-        case vaInt32: {
-            qint32 v = 0;
-            if (!number(v))
-                return false;
-            value = v;
-            return true;
-        }
+        case vaInt8:
+            return widened<qint8>(value);
+        case vaInt16:
+            return widened<qint16>(value);
+        case vaInt32:
+            return widened<qint32>(value);
         case vaInt64:
             return number(value);
         default:
