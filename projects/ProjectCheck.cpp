@@ -9,20 +9,6 @@
 
 #include <QFileInfo>
 
-DateMark DateMarkOf(const QDateTime &fileDate, const QDate &today)
-{
-    switch (fileDate.toLocalTime().date().daysTo(today)) {
-    case 0:
-        return DateMark::Today;
-    case 1:
-        return DateMark::Yesterday;
-    case 2:
-        return DateMark::DayBefore;
-    default:
-        return DateMark::None;
-    }
-}
-
 ProjectCheck CheckProj(const QString &projectFile, const QString &devVersion, const QDate &today)
 {
     ProjectCheck check;

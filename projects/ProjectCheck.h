@@ -1,14 +1,11 @@
 #pragma once
 
+#include "shared/DateMarks.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
-// How recent a project file's date is, by local calendar days: saved today, yesterday, the day
-// before yesterday, or earlier (and any date in the future).
-enum class DateMark { None, Today, Yesterday, DayBefore };
-DateMark DateMarkOf(const QDateTime &fileDate, const QDate &today);
 
 // What CheckProj finds for an entry's project file: the .dproj lines the details page shows, the
 // date of the .dproj and the texts of the page's labels.

@@ -1,6 +1,7 @@
 #include "ide/forms/IdeProjectsPage.h"
 
 #include "platform/Platform.h"
+#include "shared/DateMarks.h"
 #include "shared/Drawing.h"
 #include "shared/PathTools.h"
 #include "shared/ProgramPictures.h"
@@ -51,13 +52,16 @@ std::optional<QColor> dateColour(const QString &date)
     const QDateTime when = QDateTime::fromString(date, QStringLiteral("dd.MM.yyyy HH:mm"));
     if (!when.isValid())
         return std::nullopt;
-    const qint64 days = when.date().daysTo(QDate::currentDate());
-    if (days == 0)
+    switch (DateMarkOf(when.date(), QDate::currentDate())) {
+    case DateMark::Today:
         return QColor(Qt::red);
-    if (days == 1)
+    case DateMark::Yesterday:
         return QColor(Qt::magenta);
-    if (days == 2)
+    case DateMark::DayBefore:
         return QColor(0, 128, 0);
+    case DateMark::None:
+        break;
+    }
     return std::nullopt;
 }
 

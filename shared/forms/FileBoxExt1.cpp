@@ -1,6 +1,7 @@
 #include "shared/forms/FileBoxExt1.h"
 
 #include "platform/Platform.h"
+#include "shared/DateMarks.h"
 #include "shared/Drawing.h"
 #include "shared/FormatSettings.h"
 #include "shared/FrameVars.h"
@@ -251,18 +252,21 @@ void TFrame_FileBoxExt1::lbFilesDrawItem(QPainter &painter, const QRect &rect, i
         painter.drawText(rect.left() + r, ascentTop,
                          FitTextToWidth(hcFiles->sectionSize(0) - r - 10, metrics, record->frFileName));
         painter.drawText(columnLeft(1), ascentTop, record->frFileType);
-        const QDate today = QDate::currentDate();
         QString day = record->frFileDate;
         QColor dayColour = textColour;
-        auto dateText = [](const QDate &d) {
-            return FormatDateTime(QStringLiteral("dd.mm.yyyy"), QDateTime(d, QTime()));
-        };
-        if (record->frFileDate == dateText(today))
+        switch (DateMarkOf(QDate::fromString(record->frFileDate, QStringLiteral("dd.MM.yyyy")), QDate::currentDate())) {
+        case DateMark::Today:
             day = tr("Heute"), dayColour = Qt::red;
-        else if (record->frFileDate == dateText(today.addDays(-1)))
+            break;
+        case DateMark::Yesterday:
             day = tr("Gestern"), dayColour = Qt::blue;
-        else if (record->frFileDate == dateText(today.addDays(-2)))
+            break;
+        case DateMark::DayBefore:
             day = tr("Vorgestern"), dayColour = Qt::magenta;
+            break;
+        case DateMark::None:
+            break;
+        }
         painter.setPen(selected ? textColour : dayColour);
         painter.drawText(columnLeft(2), ascentTop, day);
         painter.setPen(textColour);
