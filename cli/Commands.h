@@ -23,6 +23,7 @@ int runVersionNameCommand(CommandContext &context);
 int runAnalyseCommand(CommandContext &context);
 int runIdesCommand(CommandContext &context);
 int runIdeCommand(CommandContext &context);
+int runIdeToolsCommand(CommandContext &context);
 int runOpenCommand(CommandContext &context);
 int runWindowsCommand(CommandContext &context);
 int runSearchCommand(CommandContext &context);

@@ -36,6 +36,27 @@ const Form forms[] = {
      "what the IDE manager shows for one installed Delphi IDE: its folders,\n"
      "compiler version, the library paths of platform P (default Win32)\n"
      "and its recent, favourite and demo projects with their dates"},
+    {"ide-tools", "ide-tools styles NAME [--vcl] [--installation]",
+     "the FMX (or --vcl) style files of an installed Delphi IDE, from its\n"
+     "public documents' style folder or, with --installation, from its\n"
+     "Redist/styles folder, as the page \"Styles\" lists them"},
+    {"ide-tools", "ide-tools styles --ksdev", "the style files of the KSDEV folder chosen in the program"},
+    {"ide-tools", "ide-tools paserver NAME", "the PAServer installers of an installed Delphi IDE"},
+    {"ide-tools", "ide-tools tools NAME",
+     "the IDE's language tool, migration tool, style viewers and style\ndesigner, each with its file or -"},
+    {"ide-tools", "ide-tools targets [BACKUP]",
+     "the four Delphi 2007 build-target files: whether the Wine prefix\n"
+     "has them, and with BACKUP whether that folder holds a copy"},
+    {"ide-tools", "ide-tools save-targets BACKUP",
+     "copies the build-target files of the Wine prefix into BACKUP"},
+    {"ide-tools", "ide-tools restore BACKUP [--dry-run]",
+     "\"Wiederherstellen\": with Vintra.exe beside the program writes its\n"
+     "job file and starts it, else copies the backed-up files into the\n"
+     "prefix; --dry-run only tells"},
+    {"ide-tools", "ide-tools count FOLDER",
+     "the files below FOLDER and their size, as the IDE manager's count\n"
+     "button counts them: folders beginning with \".\" left out, links\n"
+     "not followed"},
     {"open", "open FILE [--ide NAME] [--editor] [--line N] [--dry-run]",
      "opens a project as a double-click in the catalogue does: in its IDE,\n"
      "through the macro tool when that IDE runs; a Lazarus project in Lazarus;\n"

@@ -19,7 +19,7 @@ struct Command {
 const Command commands[] = {
     {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand},
     {"analyse", runAnalyseCommand},     {"ides", runIdesCommand},
-    {"ide", runIdeCommand},
+    {"ide", runIdeCommand},             {"ide-tools", runIdeToolsCommand},
     {"open", runOpenCommand},           {"windows", runWindowsCommand},
     {"search", runSearchCommand},       {"form-to-text", runFormToTextCommand},
     {"files", runFilesCommand},         {"details", runDetailsCommand},

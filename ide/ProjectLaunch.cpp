@@ -3,6 +3,7 @@
 #include "ide/EditorCommand.h"
 #include "ide/IdeDiscovery.h"
 #include "ide/IdeNames.h"
+#include "ide/IdeTools.h"
 #include "ide/IdeWindows.h"
 #include "platform/CommandLine.h"
 #include "platform/Paths.h"
@@ -265,6 +266,61 @@ LaunchOutcome ProjectLauncher::openFolder(const QString &folder, const QString &
         return {true, {own.desktopOpener, {path}, {}, false, {}, QStringLiteral("desktop")}, {}};
     return failed(
         QCoreApplication::translate("ProjectLauncher", "%1 konnte nicht gestartet werden.").arg(own.desktopOpener));
+}
+
+LaunchOutcome ProjectLauncher::startStyleViewer(const QString &viewer, const QString &styleFile)
+{
+    const QString file = absolute(styleFile);
+    return Starts(environment)
+        .plan(
+            absolute(viewer), [&](const PathView &seen) { return quoted(seen(file)); }, {}, QStringLiteral("viewer"));
+}
+
+LaunchOutcome ProjectLauncher::startTool(const QString &program, const QString &folder, const QString &via)
+{
+    if (program.isEmpty())
+        return {};
+    return Starts(environment)
+        .plan(
+            absolute(program), [](const PathView &) { return QString(); }, folder, via);
+}
+
+LaunchOutcome ProjectLauncher::openStyleInDesigner(const QString &styleFile)
+{
+    const Starts starts(environment);
+    const QString macroTool = starts.companion(MacroTool);
+    if (macroTool.isEmpty())
+        return failed(missingProgramMessage(starts.expectedCompanion(MacroTool)));
+    const QString file = absolute(styleFile);
+    return starts.plan(
+        macroTool,
+        [&](const PathView &seen) {
+            return quoted(QStringLiteral("Open_VSF")) + QLatin1Char(' ') + quoted(EscapeStyleMacroPath(seen(file)));
+        },
+        {}, QStringLiteral("macro"));
+}
+
+LaunchOutcome ProjectLauncher::startCompanion(const QString &name, const QString &text, const QString &file)
+{
+    const Starts starts(environment);
+    const QString program = starts.companion(name);
+    if (program.isEmpty())
+        return failed(missingProgramMessage(starts.expectedCompanion(name)));
+    const QString path = absolute(file);
+    return starts.plan(
+        program,
+        [&](const PathView &seen) {
+            QString parameters = text;
+            if (!path.isEmpty())
+                parameters += (parameters.isEmpty() ? QString() : QStringLiteral(" ")) + quoted(seen(path));
+            return parameters;
+        },
+        {}, QStringLiteral("companion"));
+}
+
+QString ProjectLauncher::companionFile(const QString &name) const
+{
+    return Starts(environment).companion(name);
 }
 
 QString noFittingIdeMessage()

@@ -18,8 +18,8 @@ struct ProgramLaunch {
     QStringList arguments; // exactly as the program gets them (for Wine: the .exe's host path first)
     QString folder;        // working folder on the host; empty: the current one
     bool wine = false;
-    QString prefix;        // WINEPREFIX for a Windows program; empty: Wine's default
-    QString via;           // "ide", "lazarus", "macro", "editor", "desktop", "program" or "filemanager"
+    QString prefix; // WINEPREFIX for a Windows program; empty: Wine's default
+    QString via;    // "ide", "lazarus", "macro", "editor", "desktop", "program" or "filemanager"
 
     bool operator==(const ProgramLaunch &) const = default;
 };
@@ -37,13 +37,13 @@ struct LaunchOutcome {
 // What the rules read of the machine. The program fills it from its values and the platform
 // (DefaultLaunchEnvironment); tests and `quarn open` fill their own.
 struct LaunchEnvironment {
-    QString programFolder;  // where "QuarnE.exe" and "Wispel.exe" are looked for (any letter case)
-    QString winePrefix;     // the prefix the IDEs were discovered in; empty: Wine's default
-    QString wineProgram;    // the wine executable; empty: not installed
+    QString programFolder;   // where "QuarnE.exe" and "Wispel.exe" are looked for (any letter case)
+    QString winePrefix;      // the prefix the IDEs were discovered in; empty: Wine's default
+    QString wineProgram;     // the wine executable; empty: not installed
     bool englishIde = false; // macro names get the suffix "_EN"
-    QString editorCommand;  // Optionen/EditorCommand: "%f" the file, "%l" the line
-    QString desktopOpener;  // "xdg-open" or the like; empty: none
-    QStringList searchPath; // where EditorCommand's program is looked for when named without a folder
+    QString editorCommand;   // Optionen/EditorCommand: "%f" the file, "%l" the line
+    QString desktopOpener;   // "xdg-open" or the like; empty: none
+    QStringList searchPath;  // where EditorCommand's program is looked for when named without a folder
     std::function<QList<TopLevelWindow>()> windows; // the desktop's windows, for the running IDE
     // Starts a program without waiting; false when it could not be started. Null: a dry run.
     std::function<bool(const ProgramLaunch &)> start;
@@ -83,6 +83,21 @@ public:
     // A folder in the user's file manager (the setting FileMan: the program gets the quoted folder
     // as its parameter text), else the desktop's.
     LaunchOutcome openFolder(const QString &folder, const QString &fileManager);
+
+    // The IDE manager's tools. A tool that is missing gives a message naming it.
+    // A style viewer with the quoted style file as the viewer sees it; no working folder.
+    LaunchOutcome startStyleViewer(const QString &viewer, const QString &styleFile);
+    // A program without parameters in `folder` (empty: the current one): the bitmap style designer,
+    // the IDE's language and migration tools. `via` names it in the launch ("designer", "tool").
+    LaunchOutcome startTool(const QString &program, const QString &folder, const QString &via);
+    // The macro tool with "Open_VSF" and the style file as it sees it, its parentheses escaped.
+    LaunchOutcome openStyleInDesigner(const QString &styleFile);
+    // A companion program beside this one ("Glimmer.exe", "Vintra.exe") with the parameter text
+    // `text`, followed by the quoted `file` as the program sees it when one is given. Inside a Wine
+    // prefix there are no administrator rights to ask for: it starts as any program does.
+    LaunchOutcome startCompanion(const QString &name, const QString &text, const QString &file = {});
+    // The companion program's file beside this one, in any letter case; empty when it is missing.
+    QString companionFile(const QString &name) const;
 
 private:
     LaunchEnvironment environment;

@@ -45,6 +45,11 @@ inline constexpr TextSetting Schriftgrad{"Optionen", "Schriftgrad", "Automatisch
 inline constexpr TextSetting LastOption{"Options", "LastOption", "Ansicht"};
 inline constexpr TextSetting Programlocation{"PlugInSettings", "Programlocation", ""};
 inline constexpr BoolSetting MobileModus{"Optionen", "MobileModus", false};
+// The IDE manager's tools: the KSDEV style folder, where PAServer installers are copied to, and
+// the backup folder of the Delphi 2007 target files.
+inline constexpr TextSetting KSDEV{"Optionen", "KSDEV", ""};
+inline constexpr TextSetting PAServer{"Optionen", "PAServer", ""};
+inline constexpr TextSetting TargetsBackupDir{"Optionen", "TargetsBackupDir", ""};
 } // namespace SettingsKeys
 
 bool readSetting(const BoolSetting &setting);

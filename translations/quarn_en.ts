@@ -935,8 +935,8 @@ It will not be overwritten.</translation>
         <translation>Paste file</translation>
     </message>
     <message>
-        <source>Die Datei "%1" gibt es hier schon. Soll sie ersetzt werden?</source>
-        <translation>The file "%1" already exists here. Replace it?</translation>
+        <source>Die Datei &quot;%1&quot; gibt es hier schon. Soll sie ersetzt werden?</source>
+        <translation>The file &quot;%1&quot; already exists here. Replace it?</translation>
     </message>
     <message>
         <source>Ersetzen</source>
@@ -951,16 +951,16 @@ It will not be overwritten.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Die Datei "%1" konnte nicht kopiert werden.</source>
-        <translation>The file "%1" could not be copied.</translation>
+        <source>Die Datei &quot;%1&quot; konnte nicht kopiert werden.</source>
+        <translation>The file &quot;%1&quot; could not be copied.</translation>
     </message>
     <message>
-        <source>"%1" ist kein gültiger Dateiname.</source>
-        <translation>"%1" is not a valid file name.</translation>
+        <source>&quot;%1&quot; ist kein gültiger Dateiname.</source>
+        <translation>&quot;%1&quot; is not a valid file name.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" gibt es schon.</source>
-        <translation>The file "%1" already exists.</translation>
+        <source>Die Datei &quot;%1&quot; gibt es schon.</source>
+        <translation>The file &quot;%1&quot; already exists.</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht umbenannt werden.</source>
@@ -969,15 +969,15 @@ It will not be overwritten.</translation>
     <message numerus="yes">
         <source>Sollen %n Datei(en) endgültig gelöscht werden?</source>
         <translation>
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sollen %n Datei(en) in den Papierkorb verschoben werden?</source>
         <translation>
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1051,12 +1051,12 @@ It will not be overwritten.</translation>
         <translation>Start IDE</translation>
     </message>
     <message>
-        <source>Installierte Delphi -IDE's</source>
-        <translation>Installed Delphi -IDE's</translation>
+        <source>Installierte Delphi -IDE&apos;s</source>
+        <translation>Installed Delphi -IDE&apos;s</translation>
     </message>
     <message>
-        <source>Installierte Lazarus-IDE's</source>
-        <translation>Installed Lazarus-IDE's</translation>
+        <source>Installierte Lazarus-IDE&apos;s</source>
+        <translation>Installed Lazarus-IDE&apos;s</translation>
     </message>
     <message>
         <source>Allgemein</source>
@@ -1095,12 +1095,83 @@ It will not be overwritten.</translation>
         <translation>Path-Content:</translation>
     </message>
     <message>
-        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch "%2" getrennt).</source>
-        <translation>%1 entries was copied to the clipboard (pathes seperated by "%2").</translation>
+        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch &quot;%2&quot; getrennt).</source>
+        <translation>%1 entries was copied to the clipboard (pathes seperated by &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>Die IDE, die das Programm gestartet hat, antwortet nicht.</source>
         <translation>The IDE that started the program does not answer.</translation>
+    </message>
+    <message>
+        <source>&amp;Optionen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TIDEGeneralTools</name>
+    <message>
+        <source>Dateien &amp;zählen &amp;&amp;  Speicherplatz</source>
+        <translation>C&amp;ount files &amp;&amp; Used space</translation>
+    </message>
+    <message>
+        <source>Setze IDE - &amp;Sprache</source>
+        <translation>Set IDE &amp;Language</translation>
+    </message>
+    <message>
+        <source>( Änderung der IDE- und / oder Bibliothekssprache )</source>
+        <translation>( Changing the IDE-Language )</translation>
+    </message>
+    <message>
+        <source>Starte &amp;Migration Tool</source>
+        <translation>Start &amp;Migration Tool</translation>
+    </message>
+    <message>
+        <source>( Bei Update einer Delphi-Hauptversion )</source>
+        <translation>( Update a major Delphi version )</translation>
+    </message>
+    <message>
+        <source>Zählen abgebrochen nach %1 Dateien.</source>
+        <translation>Counting stopped after %1 files.</translation>
+    </message>
+    <message>
+        <source>Zählen &amp;abbrechen</source>
+        <translation>Stop c&amp;ounting</translation>
+    </message>
+    <message>
+        <source>Zähle Dateien ...</source>
+        <translation>Counting files ...</translation>
+    </message>
+    <message>
+        <source>Zähle Dateien ... %1</source>
+        <translation>Counting files ... %1</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 wurde nicht gefunden.</source>
+        <translation>The folder %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Projekt Ordner enthält %1 Dateien; Benötigter Platz: %2.</source>
+        <translation>Project folder contains %1 files; Used space: %2.</translation>
+    </message>
+    <message>
+        <source>(%1 Ordner nicht lesbar)</source>
+        <translation>(%1 folders not readable)</translation>
+    </message>
+    <message>
+        <source>Diese Delphi-Verson kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!</source>
+        <translation>This Version of Delphi does not have the capability to set the language with the BDSSetLang.exe - Tool!</translation>
+    </message>
+    <message>
+        <source>Diese Delphi kann mit dem Migrationtool nicht verwendet werden!</source>
+        <translation>This Version of Delphi does not have the migrationtool - use a newer Delphi-Version!</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1227,143 @@ It will not be overwritten.</translation>
     <message>
         <source>%1 Projektpfade wurden in die Zwischenablage kopiert.</source>
         <translation>%1 projects was copied to clipboard.</translation>
+    </message>
+</context>
+<context>
+    <name>TIDEServerPage</name>
+    <message>
+        <source>Quelle:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>Ziel-Pfad:</source>
+        <translation>Destination-Folder:</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen...</source>
+        <translation>Select Directory</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiere nach Ziel</source>
+        <translation>&amp;Copy to destination</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden</source>
+        <translation>Can not copy file</translation>
+    </message>
+    <message>
+        <source>Datei wurde nach %1 kopiert.</source>
+        <translation>File was copied to: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TIDEStylesPage</name>
+    <message>
+        <source>KSDEV-Pfad (DelphiStyles)</source>
+        <translation>KSDEV-Path (DelphiStyles)</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen...</source>
+        <translation>Select Directory</translation>
+    </message>
+    <message>
+        <source>Zeige &amp;Dateien</source>
+        <translation>Show &amp;Files</translation>
+    </message>
+    <message>
+        <source>FMX Dokumentenverzeichnis</source>
+        <translation>FMX Documents folder</translation>
+    </message>
+    <message>
+        <source>FMX Installationsverzeichnis</source>
+        <translation>FMX Installation folder</translation>
+    </message>
+    <message>
+        <source>Plattform-Verzeichnis wählen</source>
+        <translation>Choose a platform folder</translation>
+    </message>
+    <message>
+        <source>Zeige &amp;Ordner</source>
+        <translation>Show &amp;Dir</translation>
+    </message>
+    <message>
+        <source>VCL Dokumentenverzeichnis</source>
+        <translation>VCL Documents Folder</translation>
+    </message>
+    <message>
+        <source>VCL Installationsverzeichnis</source>
+        <translation>VCL Installation Folder</translation>
+    </message>
+    <message>
+        <source>Stil-Dateien:</source>
+        <translation>Style-Files:</translation>
+    </message>
+    <message>
+        <source>Bitte Verzeichnis wählen</source>
+        <translation>Please choose a folder</translation>
+    </message>
+</context>
+<context>
+    <name>TIDETargetsPage</name>
+    <message>
+        <source>Wenn Sie Delphi 2007 unter Windows 10 installiert haben, löscht Windows 10 bei jedem größeren Update jedesmal bestimmte von Delphi 2007 benötigte Dateien aus dem Windows-Verzeichnis. Hier können Sie einfach die Datein in einem Verzeichnis Ihrer Wahl sichern und bei Bedarf mit einem Klick wieder in das richtige Windows-Verzeichnis zurück kopieren.</source>
+        <translation>If you have Delphi 2007 installed on Windows 10, Windows 10 deletes certain files required by Delphi 2007 from the Windows directory each time a major update is carried out. Here you can simply save the files in a directory of your choice and, if necessary, copy them back to the correct Windows directory with one click.</translation>
+    </message>
+    <message>
+        <source>Sicherungsverzeichnis:</source>
+        <translation>Backup-Directory:</translation>
+    </message>
+    <message>
+        <source>Verzeichnis wählen...</source>
+        <translation>Select Directory</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiere nach Ziel</source>
+        <translation>&amp;Save To Dest.</translation>
+    </message>
+    <message>
+        <source>Um die Dateien aus der Sicherung wieder in das Windows .net Verzeichnis zurück zu kopieren drücken Sie auf den Schalter &quot;Wiederherstellen&quot;.</source>
+        <translation>To copy the files from the backup back into the Windows .net directory, press the &quot;Restore&quot; button.</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederherstellen</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Geben Sie ein (gültiges) Verzeichnis als Sicherungsziel an!</source>
+        <translation>Enter a (valid) directory as backup-destionation!</translation>
+    </message>
+    <message>
+        <source>Kein Wine-Präfix gefunden, in dem die Dateien liegen könnten.</source>
+        <translation>No Wine prefix found that could hold the files.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht gesichert werden: %1</source>
+        <translation>The file could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Dateien kopiert.</source>
+        <translation>%1 files saved</translation>
+    </message>
+    <message>
+        <source>Es wurden keine Dateien zum kopieren gefunden!</source>
+        <translation>No files found for copy!</translation>
+    </message>
+    <message>
+        <source>Kein Wine-Präfix gefunden, in das die Dateien kopiert werden könnten.</source>
+        <translation>No Wine prefix found to copy the files into.</translation>
+    </message>
+    <message>
+        <source>Die Auftragsdatei konnte nicht geschrieben werden: %1</source>
+        <translation>The job file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Es wurden %1 Dateien nach %2 kopiert:</source>
+        <translation>%1 files were copied to %2:</translation>
+    </message>
+    <message>
+        <source>Nicht kopiert: %1</source>
+        <translation>Not copied: %1</translation>
     </message>
 </context>
 <context>
@@ -1340,7 +1548,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Programm-Pfade für Delphi-Versionen:</source>
-        <translation>Program-pathes for Delphi-IDE's</translation>
+        <translation>Program-pathes for Delphi-IDE&apos;s</translation>
     </message>
     <message>
         <source>Normalerweise findet das Programm die Programm-Pfade von Delphi automatisch. Falls das einmal nicht gelingen sollte, oder das ermittelte Ergebnis nicht stimmt, können Sie das hier korrigieren. Geben Sie dazu den Namen der gewünschten Delphi-Exedatei beim passenden Eintrag ein. Alle Änderungen werden erst durch Bestätigung des Dialogs übernommen.</source>
@@ -1356,23 +1564,23 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Programm-Pfade für Lazarus-Versionen:</source>
-        <translation>Program-pathes for Lazarus-IDE's</translation>
+        <translation>Program-pathes for Lazarus-IDE&apos;s</translation>
     </message>
     <message>
-        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form "Lazarus-Version#Programmfad.exe".</source>
-        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form "Lazarus-Version # Programmfad.exe".</translation>
+        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form &quot;Lazarus-Version#Programmfad.exe&quot;.</source>
+        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form &quot;Lazarus-Version # Programmfad.exe&quot;.</translation>
     </message>
     <message>
-        <source>Hinweis: Wenn Sie hier IDE's hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
-        <translation>If the change or edit IDE's here, then restart the program</translation>
+        <source>Hinweis: Wenn Sie hier IDE&apos;s hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
+        <translation>If the change or edit IDE&apos;s here, then restart the program</translation>
     </message>
     <message>
         <source>Standard Programm-Datenverzeichnis</source>
         <translation>Standard folder for programdata savings</translation>
     </message>
     <message>
-        <source>Im Systemordner "Dokumente"</source>
-        <translation>In the systemfolder "documents"</translation>
+        <source>Im Systemordner &quot;Dokumente&quot;</source>
+        <translation>In the systemfolder &quot;documents&quot;</translation>
     </message>
     <message>
         <source>Freie Verzeichnisauswahl</source>
@@ -1396,7 +1604,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>In bestimmten Fällen (z.B. arbeiten im Team über Netzwerk, etc) möchten Sie evtl. das Programm-Datenvezeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der verwalteten Projektlisten, etc. Die Ini-Datei wird immer im Standard-Programmdatenverzeichnis gespeichert.</source>
-        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program's data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
+        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program&apos;s data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
     </message>
     <message>
         <source>Klicken Sie hier, um die Änderungen zu übernehmen. Daten werden nur kopiert und bleiben an der alten Stelle erhalten.</source>
@@ -1497,18 +1705,18 @@ ATTENTION: a change will only occur after program start (!).</translation>
         <translation>Lazarus- program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
+        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
         <comment>add</comment>
-        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
+        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
     </message>
     <message>
         <source>Lazarus - Programmdatei</source>
         <translation>Lazarus - program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
+        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
         <comment>edit</comment>
-        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
+        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
     </message>
     <message>
         <source>Programm auswählen</source>

@@ -1,9 +1,11 @@
 #include "ide/forms/IdeForm.h"
 
 #include "ide/IdeVersions.h"
+#include "ide/TargetsRestore.h"
 #include "ide/forms/IdeMenus.h"
 #include "platform/Platform.h"
 #include "settings/ProgramValues.h"
+#include "shared/FileTools.h"
 #include "shared/ProgramPictures.h"
 #include "shared/TextFields.h"
 
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -94,9 +97,24 @@ TIDEForm::TIDEForm(IdeMenus &ideMenus, QWidget *parent)
     bnStartIDE->setIconSize(QSize(24, 24));
     bnStartIDE->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bnStartIDE->setAutoRaise(true);
+    bnSettings = new QToolButton(pnManager);
+    bnSettings->setObjectName(QStringLiteral("bnSettings"));
+    bnSettings->setText(tr("&Optionen"));
+    bnSettings->setIcon(programIcon(ProgramPicture::SettingsMenu));
+    bnHelp = new QToolButton(pnManager);
+    bnHelp->setObjectName(QStringLiteral("bnHelp"));
+    bnHelp->setText(tr("&Hilfe"));
+    bnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    for (QToolButton *button : {bnSettings, bnHelp}) {
+        button->setIconSize(QSize(24, 24));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+    }
     // The button group stays centred in the toolbar.
     toolbar->addStretch(1);
     toolbar->addWidget(bnStartIDE);
+    toolbar->addWidget(bnSettings);
+    toolbar->addWidget(bnHelp);
     toolbar->addStretch(1);
 
     pnLeft = new QWidget(this);
@@ -139,12 +157,19 @@ TIDEForm::TIDEForm(IdeMenus &ideMenus, QWidget *parent)
     // "Delphi-Targets" after "Projekte", with the tools.
     pgDelphi = new QTabWidget(this);
     pgDelphi->setObjectName(QStringLiteral("pgDelphi"));
+    const LaunchEnvironmentSource launching = [this] { return environment(); };
     tabGeneral = buildGeneralPage();
+    tabStyles = new TIDEStylesPage(launching, pgDelphi);
+    tabPAServer = new TIDEServerPage(pgDelphi);
     tabPaths = buildPathsPage();
     tabProjects = new TIDEProjectsPage(pgDelphi);
+    tabTargets = new TIDETargetsPage(launching, pgDelphi);
     pgDelphi->addTab(tabGeneral, tr("Allgemein"));
+    pgDelphi->addTab(tabStyles, QStringLiteral("Styles"));
+    pgDelphi->addTab(tabPAServer, QStringLiteral("PAServer"));
     pgDelphi->addTab(tabPaths, tr("Pfade"));
     pgDelphi->addTab(tabProjects, tr("Projekte"));
+    pgDelphi->addTab(tabTargets, QStringLiteral("Delphi-Targets"));
 
     auto *right = new QVBoxLayout;
     right->addWidget(lbVersionHeader);
@@ -164,6 +189,9 @@ TIDEForm::TIDEForm(IdeMenus &ideMenus, QWidget *parent)
     connect(lbLazarus, &QListWidget::itemClicked, this, &TIDEForm::lbLazarusClick);
     connect(pgDelphi, &QTabWidget::currentChanged, this, &TIDEForm::pageChanged);
     connect(bnStartIDE, &QToolButton::clicked, this, &TIDEForm::startIde);
+    connect(bnSettings, &QToolButton::clicked, this, &TIDEForm::startSettingsTool);
+    connect(bnHelp, &QToolButton::clicked, this, [] { OpenHelpTopic(QStringLiteral("IDEManager.htm")); });
+    connect(tabStyles, &TIDEStylesPage::folderChoiceChanged, this, &TIDEForm::styleFolderChoiceChanged);
     connect(bnShowExeDir, &QPushButton::clicked, this, [this] { showFolder(folders.installRoot); });
     connect(bnShowCommonDir, &QPushButton::clicked, this, [this] { showFolder(edCommon->text()); });
     connect(bnShowProjDir, &QPushButton::clicked, this, [this] { showFolder(edProj->text()); });
@@ -210,8 +238,12 @@ QWidget *TIDEForm::buildGeneralPage()
              bnShowCommonDir);
     addField(fieldLabel(page, tr("Standard Projekt Ordner"), QStringLiteral("(.dpr, dproj files)")), edProj,
              bnShowProjDir);
+    pnGeneralTools = new TIDEGeneralTools([this] { return environment(); }, page);
+    grid->addWidget(pnGeneralTools, row++, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Compiler-Version"), page), row++, 0, 1, 2);
-    grid->addWidget(cbComp, row++, 0);
+    bnCompilerHelp = helpButton(page, "bnCompilerHelp", QStringLiteral("CompilerSettings.htm"));
+    grid->addWidget(cbComp, row, 0);
+    grid->addWidget(bnCompilerHelp, row++, 1, Qt::AlignLeft);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
     return page;
@@ -372,6 +404,9 @@ void TIDEForm::lbDelphiClick()
     imgIde->setPixmap(QPixmap::fromImage(picture));
     lbIDEName->setText(IdeNameCaption(name, executable));
 
+    pnGeneralTools->setIde(folders);
+    tabStyles->setIde(folders, pgDelphi->currentWidget() == tabStyles);
+    tabPAServer->setIde(folders);
     tabProjects->setIde(name, picture);
     if (pgDelphi->currentWidget() == tabProjects)
         tabProjects->reload();
@@ -400,6 +435,28 @@ void TIDEForm::pageChanged()
         showPathsOfSelectedIde();
     else if (pgDelphi->currentWidget() == tabProjects)
         tabProjects->reload();
+    else if (pgDelphi->currentWidget() == tabStyles)
+        tabStyles->pageOpened();
+    else if (pgDelphi->currentWidget() == tabPAServer)
+        tabPAServer->pageOpened();
+}
+
+void TIDEForm::styleFolderChoiceChanged(StyleKind kind)
+{
+    lbDelphiClick();
+    if (kind == StyleKind::Fmx)
+        tabStyles->bnShowFMXFilesClick();
+    else
+        tabStyles->bnShowVCLFilesClick();
+}
+
+void TIDEForm::startSettingsTool()
+{
+    // Inside a Wine prefix there is no administrator to ask: the tool starts as it is.
+    const LaunchOutcome outcome =
+        ProjectLauncher(environment()).startCompanion(SettingsTool, QStringLiteral("Delphi-Settings"));
+    if (!outcome.message.isEmpty())
+        tell(outcome.message);
 }
 
 void TIDEForm::UpdatePathes()

@@ -4,6 +4,7 @@
 #include "ide/LibraryPaths.h"
 #include "ide/ProjectLaunch.h"
 #include "ide/forms/IdeProjectsPage.h"
+#include "ide/forms/IdeToolPages.h"
 
 #include <QWidget>
 
@@ -53,6 +54,8 @@ public:
 
     QWidget *pnManager;
     QToolButton *bnStartIDE;
+    QToolButton *bnSettings; // "Optionen": the companion settings tool
+    QToolButton *bnHelp;
     QWidget *pnLeft;
     QLabel *lbDelphiHeader;
     QListWidget *lbDelphi;
@@ -66,6 +69,11 @@ public:
     QWidget *tabGeneral;
     QWidget *tabPaths;
     TIDEProjectsPage *tabProjects;
+    TIDEStylesPage *tabStyles;
+    TIDEServerPage *tabPAServer;
+    TIDETargetsPage *tabTargets;
+    TIDEGeneralTools *pnGeneralTools;
+    QToolButton *bnCompilerHelp;
     // General page.
     QLineEdit *edIDEExe;
     QLineEdit *edCommon;
@@ -104,6 +112,8 @@ private:
     void copyRegistryPath();
     void showFolder(const QString &folder);
     void startIde();
+    void startSettingsTool();
+    void styleFolderChoiceChanged(StyleKind kind);
     QString currentPathKind() const;
     void selectPathKind(const QString &kind);
     bool handToCaller(const QString &path);

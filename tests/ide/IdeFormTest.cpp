@@ -2,6 +2,10 @@
 #include "ide/forms/IdeMenus.h"
 #include "platform/fakes/FakePlatform.h"
 #include "settings/ProgramValues.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+#include "shared/FileTools.h"
+#include "shared/forms/FileBoxExt1.h"
 #include "tests/EnglishTexts.h"
 #include "tests/Printing.h"
 #include "tests/ide/IdeManagerPrefix.h"
@@ -10,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +35,8 @@ class IdeFormTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        setSettingsFileName(dir.path() + "/quarn-manager.INI");
+        environment.programFolder = dir.path() + "/program";
         menus.setPictureSource([](const QString &, int) { return QImage(); });
         menus.build(wine.discovered(), {{"Lazarus 3.0", lazarus, -1, IdeSource::System}});
         environment.winePrefix = wine.prefix;
@@ -39,6 +46,14 @@ protected:
             started.append(launch);
             return true;
         };
+    }
+
+    void TearDown() override { setSettingsFileName(savedSettings); }
+
+    // The tools beside the program (the macro tool, the copy and settings tools).
+    QString companion(const QString &name)
+    {
+        return IdeManagerPrefix::makeFile(environment.programFolder + "/" + name);
     }
 
     std::unique_ptr<TIDEForm> makeForm()
@@ -68,6 +83,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString savedSettings = SettingsFileName();
     FakePlatform fake{dir.path()};
     IdeManagerPrefix wine;
     QString lazarus = IdeManagerPrefix::makeFile(dir.path() + "/lazarus/lazarus");
@@ -226,9 +242,10 @@ TEST_F(IdeFormTest, EnglishTexts)
 {
     const EnglishTexts english;
     const auto form = makeForm();
-    EXPECT_EQ(form->pgDelphi->tabText(0), "Generally");
-    EXPECT_EQ(form->pgDelphi->tabText(1), "Pathes");
-    EXPECT_EQ(form->pgDelphi->tabText(2), "Projects");
+    QStringList tabs;
+    for (int i = 0; i < form->pgDelphi->count(); ++i)
+        tabs << form->pgDelphi->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Generally", "Styles", "PAServer", "Pathes", "Projects", "Delphi-Targets"}));
     EXPECT_EQ(form->lbDelphiHeader->text(), "Installed Delphi -IDE's");
     EXPECT_EQ(form->bnStartIDE->text(), "Start IDE");
     EXPECT_EQ(form->bnShowExeDir->text(), "Show Dir");
@@ -249,4 +266,302 @@ TEST_F(IdeFormTest, SlaveModeShowsOnlyTheProjects)
     EXPECT_FALSE(form->pnLeft->isVisible());
     EXPECT_FALSE(form->pnManager->isVisible());
     EXPECT_EQ(form->pgDelphi->currentWidget(), form->tabProjects);
+}
+
+namespace
+{
+
+// Selects the line of a file list frame, as a click does.
+void selectFile(TFrame_FileBox &frame, const QString &name)
+{
+    const QList<QListWidgetItem *> found = frame.Files->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    frame.Files->setCurrentItem(found.first());
+}
+
+QStringList fileNames(const TFrame_FileBox &frame)
+{
+    QStringList names;
+    for (int i = 0; i < frame.Files->count(); ++i)
+        names << frame.Files->item(i)->text();
+    return names;
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
+}
+
+} // namespace
+
+TEST_F(IdeFormTest, StylesPageViewerAndDesigner)
+{
+    const QString c = wine.prefix + "/drive_c/";
+    const QString bin = c + "Program Files (x86)/Embarcadero/Studio/23.0/bin/";
+    const QString styles = c + "users/Public/Documents/Embarcadero/Studio/23.0/Styles/";
+    IdeManagerPrefix::makeFile(styles + "Light.style");
+    IdeManagerPrefix::makeFile(styles + "Dark (2).vsf");
+    IdeManagerPrefix::makeFile(styles + "readme.txt");
+    const QString redist = c + "Program Files (x86)/Embarcadero/Studio/23.0/Redist/styles/vcl/";
+    IdeManagerPrefix::makeFile(redist + "Installed.vsf");
+    const QString viewer = IdeManagerPrefix::makeFile(bin + "VCLStyleViewer.exe");
+    const QString designer = IdeManagerPrefix::makeFile(bin + "BitmapStyleDesigner.exe");
+
+    const auto form = makeForm();
+    TIDEStylesPage &page = *form->tabStyles;
+    form->pgDelphi->setCurrentWidget(&page);
+    // An empty list shows the FMX styles.
+    EXPECT_EQ(fileNames(*page.flbStyles), QStringList{"Light.style"});
+    EXPECT_EQ(page.lbFiles->text(), "Stil-Dateien FMX (*.style; *.fsf)");
+    EXPECT_FALSE(page.bnDesigner->isEnabled());
+
+    page.bnShowVCLFiles->click();
+    EXPECT_EQ(fileNames(*page.flbStyles), QStringList{"Dark (2).vsf"});
+    EXPECT_EQ(page.lbFiles->text(), "Stil-Dateien VCL (*.vsf)");
+    EXPECT_TRUE(page.bnDesigner->isEnabled());
+    // Nothing selected: nothing starts.
+    page.flbStyles->Files->clearSelection();
+    page.bnViewer->click();
+    EXPECT_TRUE(started.isEmpty());
+
+    selectFile(*page.flbStyles, "Dark (2).vsf");
+    page.bnViewer->click();
+    ASSERT_EQ(started.size(), 1);
+    const QString seen = R"(C:\users\Public\Documents\Embarcadero\Studio\23.0\Styles\Dark (2).vsf)";
+    EXPECT_EQ(started.last(), (ProgramLaunch{"/usr/bin/wine", {viewer, seen}, {}, true, wine.prefix, "viewer"}));
+
+    // The designer starts; without the macro tool the user learns which file is missing.
+    page.bnDesigner->click();
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started.last(), (ProgramLaunch{"/usr/bin/wine", {designer}, styles, true, wine.prefix, "designer"}));
+    EXPECT_EQ(fake.dialogs().shownTexts.last(),
+              "Das Programm " + dir.path() + "/program/Wispel.exe wurde nicht gefunden.");
+    const QString macro = companion("Wispel.exe");
+    page.bnDesigner->click();
+    ASSERT_EQ(started.size(), 4);
+    EXPECT_EQ(started.last().arguments,
+              (QStringList{macro, "Open_VSF",
+                           R"(C:\users\Public\Documents\Embarcadero\Studio\23.0\Styles\Dark {(}2{)}.vsf)"}));
+
+    // The installation folder's styles, chosen in the box while the manager shows.
+    page.lbVCLInstall->setCurrentIndex(1);
+    emit page.lbVCLInstall->activated(1);
+    EXPECT_EQ(page.edVCLStyles->text(), redist.chopped(1));
+    EXPECT_EQ(fileNames(*page.flbStyles), QStringList{"Installed.vsf"});
+    // "Zeige Ordner" shows the folder that holds the style folder.
+    page.bnShowVCLDir->click();
+    EXPECT_EQ(started.last().arguments, QStringList{c + "Program Files (x86)/Embarcadero/Studio/23.0/Redist/styles/"});
+
+    // The KSDEV folder is chosen, remembered and listed.
+    const QString ksdev = dir.path() + "/KSDEV {styles}";
+    IdeManagerPrefix::makeFile(ksdev + "/Ä'quote\".vsf");
+    fake.dialogs().folderAnswers.enqueue(ksdev);
+    page.bnSelectKSDEVFolder->click();
+    EXPECT_EQ(page.edKSDEV->text(), ksdev);
+    EXPECT_EQ(readSetting(SettingsKeys::KSDEV), ksdev);
+    EXPECT_EQ(fileNames(*page.flbStyles), QStringList{"Ä'quote\".vsf"});
+}
+
+TEST_F(IdeFormTest, PlatformStyleFolderMenu)
+{
+    const QString styles = wine.prefix + "/drive_c/users/Public/Documents/Embarcadero/Studio/23.0/Styles";
+    IdeManagerPrefix::makeFile(styles + "/iOS/Phone.style");
+    const auto form = makeForm();
+    TIDEStylesPage &page = *form->tabStyles;
+    form->pgDelphi->setCurrentWidget(&page);
+    page.bnSelectPFClick();
+    QStringList items;
+    for (QAction *item : page.popPF->actions())
+        items << (item->isSeparator() ? "-" : item->text());
+    EXPECT_EQ(items, (QStringList{"iOS", "-", "Styles"}));
+    page.popPF->actions().first()->trigger();
+    page.popPF->close();
+    EXPECT_EQ(page.edFMXStyles->text(), styles + "/iOS");
+    EXPECT_EQ(fileNames(*page.flbStyles), QStringList{"Phone.style"});
+}
+
+TEST_F(IdeFormTest, PAServerCopy)
+{
+    const QString server = wine.prefix + "/drive_c/Program Files (x86)/Embarcadero/Studio/23.0/PAServer/";
+    IdeManagerPrefix::makeFile(server + "PAServer23.0.pkg", "pkg");
+    IdeManagerPrefix::makeFile(server + "LinuxPAServer23.0.tar.gz", "gz");
+    IdeManagerPrefix::makeFile(server + "setup_paserver.exe", "exe");
+    IdeManagerPrefix::makeFile(server + "notes.txt");
+    const auto form = makeForm();
+    TIDEServerPage &page = *form->tabPAServer;
+    form->pgDelphi->setCurrentWidget(&page);
+    EXPECT_EQ(fileNames(*page.flbServer),
+              (QStringList{"LinuxPAServer23.0.tar.gz", "PAServer23.0.pkg", "setup_paserver.exe"}));
+
+    // No folder chosen yet: nothing is copied anywhere.
+    selectFile(*page.flbServer, "PAServer23.0.pkg");
+    page.bnCopyPAServerTo->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Datei konnte nicht kopiert werden");
+
+    const QString target = dir.path() + "/Mac Server";
+    fake.dialogs().folderAnswers.enqueue(target);
+    page.bnSelectPAServerDir->click();
+    EXPECT_EQ(readSetting(SettingsKeys::PAServer), target);
+    page.bnCopyPAServerTo->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Datei wurde nach " + target + "/PAServer23.0.pkg kopiert.");
+    QFile copy(target + "/PAServer23.0.pkg");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "pkg");
+}
+
+TEST_F(IdeFormTest, DelphiTargetsBackupAndRestore)
+{
+    const QString targets = wine.prefix + "/drive_c/windows/Microsoft.NET/Framework/v2.0.50727/";
+    IdeManagerPrefix::makeFile(targets + "Borland.Common.Targets", "common");
+    IdeManagerPrefix::makeFile(targets + "Borland.Delphi.Targets", "delphi");
+    const auto form = makeForm();
+    TIDETargetsPage &page = *form->tabTargets;
+    form->pgDelphi->setCurrentWidget(&page);
+
+    page.bnSaveTargetsToDir->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Geben Sie ein (gültiges) Verzeichnis als Sicherungsziel an!");
+    const QString backup = dir.path() + "/Sicherung";
+    QDir().mkpath(backup);
+    fake.dialogs().folderAnswers.enqueue(backup);
+    page.bnSelectTargetsDir->click();
+    EXPECT_EQ(readSetting(SettingsKeys::TargetsBackupDir), backup);
+    page.bnSaveTargetsToDir->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Es wurden 2 Dateien kopiert.");
+
+    // Windows took them away; without the copy tool they are copied back straight.
+    QFile::remove(targets + "Borland.Common.Targets");
+    QFile::remove(targets + "Borland.Delphi.Targets");
+    page.bnRestoreTargetsToWin->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Es wurden 2 Dateien nach " + targets.chopped(1) +
+                                                    " kopiert:\nBorland.Common.Targets\nBorland.Delphi.Targets");
+    EXPECT_TRUE(QFileInfo(targets + "Borland.Delphi.Targets").isFile());
+    EXPECT_TRUE(started.isEmpty());
+
+    // With the copy tool: its job file, the tool started with it.
+    const QString tool = companion("Vintra.exe");
+    page.bnRestoreTargetsToWin->click();
+    ASSERT_EQ(started.size(), 1);
+    ASSERT_EQ(started.last().arguments.size(), 2);
+    EXPECT_EQ(started.last().arguments.first(), tool);
+    const QString job = "/" + started.last().arguments.last().mid(3).replace('\\', '/');
+    QFile file(job);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n");
+    ASSERT_EQ(lines.size(), 7 + 2 + 1); // the last line ends with CR LF too
+    EXPECT_EQ(lines.at(1), "Z:" + QString(backup).replace('/', '\\'));
+    const QPoint corner = form->window()->geometry().topLeft() + QPoint(100, 100);
+    EXPECT_EQ(lines.at(6), QString("%1,%2").arg(corner.x()).arg(corner.y()));
+    file.remove();
+
+    // An empty backup folder: no job, nothing started.
+    QFile::remove(backup + "/Borland.Common.Targets");
+    QFile::remove(backup + "/Borland.Delphi.Targets");
+    page.bnRestoreTargetsToWin->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Es wurden keine Dateien zum kopieren gefunden!");
+    EXPECT_EQ(started.size(), 1);
+}
+
+TEST_F(IdeFormTest, GeneralPageToolsAndCount)
+{
+    const auto form = makeForm();
+    TIDEGeneralTools &tools = *form->pnGeneralTools;
+    const QString bin = wine.prefix + "/drive_c/Program Files (x86)/Embarcadero/Studio/23.0/bin/";
+
+    tools.bnSetLanguage->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(),
+              "Diese Delphi-Verson kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!");
+    tools.bnMigration->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Diese Delphi kann mit dem Migrationtool nicht verwendet werden!");
+    EXPECT_TRUE(started.isEmpty());
+    const QString language = IdeManagerPrefix::makeFile(bin + "BDSSetLang.exe");
+    const QString migration = IdeManagerPrefix::makeFile(bin + "migrationtool.exe");
+    tools.bnSetLanguage->click();
+    tools.bnMigration->click();
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started.at(0), (ProgramLaunch{"/usr/bin/wine", {language}, {}, true, wine.prefix, "tool"}));
+    EXPECT_EQ(started.at(1), (ProgramLaunch{"/usr/bin/wine", {migration}, bin, true, wine.prefix, "tool"}));
+
+    // Counting the project folder, its ".svn" left out; pressing again stops it.
+    const QString projects = form->edProj->text();
+    IdeManagerPrefix::makeFile(projects + "/App/App.dpr", "program App;");
+    IdeManagerPrefix::makeFile(projects + "/.svn/entries", "x");
+    bool finished = false;
+    QObject::connect(&tools, &TIDEGeneralTools::countFinished, [&] { finished = true; });
+    tools.bnCountFiles->click();
+    EXPECT_TRUE(tools.counting());
+    for (int round = 0; !finished && round < 1000; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(finished);
+    // The size as the program formats sizes (its own tests fix the separator).
+    EXPECT_EQ(tools.lbCountFiles->text(),
+              "Projekt Ordner enthält 1 Dateien; Benötigter Platz: " + FormatFileSize(12) + ".");
+    tools.bnCountFiles->click();
+    tools.bnCountFiles->click();
+    EXPECT_FALSE(tools.counting());
+    EXPECT_EQ(tools.lbCountFiles->text(), "Zählen abgebrochen nach 0 Dateien.");
+    EXPECT_EQ(withoutMnemonic(tools.bnCountFiles->text()), "Dateien zählen &  Speicherplatz");
+    selectIde(*form, "Delphi XE7");
+    EXPECT_EQ(tools.lbCountFiles->text(), "-");
+
+    // The toolbar's settings tool and help.
+    form->bnSettings->click();
+    EXPECT_EQ(fake.dialogs().shownTexts.last(),
+              "Das Programm " + dir.path() + "/program/Glimmer.exe wurde nicht gefunden.");
+    const QString settings = companion("Glimmer.exe");
+    form->bnSettings->click();
+    EXPECT_EQ(started.last().arguments, (QStringList{settings, "Delphi-Settings"}));
+    const struct {
+        QAbstractButton *button;
+        const char *topic;
+    } help[] = {{form->bnHelp, "IDEManager.htm"},
+                {form->bnCompilerHelp, "CompilerSettings.htm"},
+                {tools.bnLanguageHelp, "ChangeIDELanguage.htm"},
+                {tools.bnMigrationHelp, "UseMigrationTool.htm"}};
+    for (const auto &h : help) {
+        h.button->click();
+        ASSERT_FALSE(fake.shell().calls.isEmpty());
+        EXPECT_TRUE(fake.shell().calls.last().file.endsWith("/Pagewise.exe"));
+        EXPECT_TRUE(fake.shell().calls.last().parameters.endsWith(QString("\"") + h.topic + "\"")) << h.topic;
+    }
+}
+
+TEST_F(IdeFormTest, ToolsPagesInEnglish)
+{
+    const EnglishTexts english;
+    const auto form = makeForm();
+    const TIDEStylesPage &styles = *form->tabStyles;
+    const TIDETargetsPage &targets = *form->tabTargets;
+    const TIDEGeneralTools &tools = *form->pnGeneralTools;
+    const struct {
+        QString shown;
+        QString english;
+    } texts[] = {
+        {styles.lbKSDEV->text(), "KSDEV-Path (DelphiStyles)"},
+        {styles.lbFiles->text(), "Style-Files:"},
+        {withoutMnemonic(styles.bnShowFMXDir->text()), "Show Dir"},
+        {withoutMnemonic(styles.bnShowVCLFiles->text()), "Show Files"},
+        {styles.lbFMXInstall->itemText(0), "FMX Documents folder"},
+        {styles.lbVCLInstall->itemText(1), "VCL Installation Folder"},
+        {form->tabPAServer->lbSource->text(), "Source:"},
+        {form->tabPAServer->lbDestination->text(), "Destination-Folder:"},
+        {withoutMnemonic(form->tabPAServer->bnCopyPAServerTo->text()), "Copy to destination"},
+        {form->tabPAServer->bnSelectPAServerDir->toolTip(), "Select Directory"},
+        {targets.lbBackup->text(), "Backup-Directory:"},
+        {withoutMnemonic(targets.bnSaveTargetsToDir->text()), "Save To Dest."},
+        {withoutMnemonic(targets.bnRestoreTargetsToWin->text()), "Restore"},
+        {targets.lbRestore->text(),
+         "To copy the files from the backup back into the Windows .net directory, press the \"Restore\" button."},
+        {withoutMnemonic(tools.bnSetLanguage->text()), "Set IDE Language"},
+        {tools.lbLanguageHint->text(), "( Changing the IDE-Language )"},
+        {withoutMnemonic(tools.bnMigration->text()), "Start Migration Tool"},
+        {tools.lbMigrationHint->text(), "( Update a major Delphi version )"},
+        {withoutMnemonic(tools.bnCountFiles->text()), "Count files & Used space"},
+        {withoutMnemonic(form->bnSettings->text()), "Settings"},
+        {withoutMnemonic(form->bnHelp->text()), "Help"},
+        {styles.flbStyles->hcFiles->model()->headerData(0, Qt::Horizontal).toString(), "File"},
+        {styles.flbStyles->hcFiles->model()->headerData(3, Qt::Horizontal).toString(), "Size"},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(t.shown, t.english);
+    EXPECT_TRUE(targets.lbInfo->text().startsWith("If you have Delphi 2007 installed on Windows 10"));
 }
