@@ -53,6 +53,16 @@ std::optional<FoundIde> installedIde(CommandContext &context, const QString &nam
     return ide;
 }
 
+// The installed IDE named by the only argument of a sub-command that takes nothing else.
+std::optional<FoundIde> onlyIdeArgument(CommandContext &context, const QStringList &args, int &exit)
+{
+    if (args.size() != 1 || args.first().startsWith(QLatin1String("--"))) {
+        exit = usageError(context, QStringLiteral("one IDE NAME"));
+        return std::nullopt;
+    }
+    return installedIde(context, args.first(), exit);
+}
+
 // The files of the folder matching the masks ("*.a;*.b"), sorted by name, as the file list shows them.
 QStringList filesOf(const QString &folder, const QString &masks)
 {
@@ -129,10 +139,8 @@ int styles(CommandContext &context, const QStringList &args)
 
 int paserver(CommandContext &context, const QStringList &args)
 {
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-        return usageError(context, QStringLiteral("one IDE NAME"));
     int exit = ExitOk;
-    const std::optional<FoundIde> ide = installedIde(context, args.first(), exit);
+    const std::optional<FoundIde> ide = onlyIdeArgument(context, args, exit);
     if (!ide)
         return exit;
     const IdeFolders folders = ideFolders(ide->name, ide->executable, hostIdeManagerSources());
@@ -141,10 +149,8 @@ int paserver(CommandContext &context, const QStringList &args)
 
 int tools(CommandContext &context, const QStringList &args)
 {
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-        return usageError(context, QStringLiteral("one IDE NAME"));
     int exit = ExitOk;
-    const std::optional<FoundIde> ide = installedIde(context, args.first(), exit);
+    const std::optional<FoundIde> ide = onlyIdeArgument(context, args, exit);
     if (!ide)
         return exit;
     QJsonObject json;

@@ -1,6 +1,5 @@
-#include "tests/ScopedEnv.h"
+#include "tests/cli/PrefixHome.h"
 #include "tests/cli/QuarnRun.h"
-#include "tests/ide/IdeManagerPrefix.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,8 @@
 // quarn ide reads the Wine prefix of WINEPREFIX as the program does, with its own registry files.
 TEST(IdeCommand, ReportsOneIdeOfThePrefix)
 {
-    IdeManagerPrefix wine;
-    QTemporaryDir home;
-    const QByteArray root = home.path().toLocal8Bit();
-    const ScopedEnv homeEnv("HOME", root);
-    const ScopedEnv config("XDG_CONFIG_HOME", root + "/.config");
-    const ScopedEnv registry("QUARN_REGISTRY", QByteArray());
-    const ScopedEnv prefix("WINEPREFIX", wine.prefix.toLocal8Bit());
+    const PrefixHome fixture;
+    const IdeManagerPrefix &wine = fixture.wine;
 
     const QuarnRun xe7 = quarn({"--json", "ide", "Delphi XE7", "--platform", "win64"});
     ASSERT_EQ(xe7.exitCode, 0) << xe7.err.constData();

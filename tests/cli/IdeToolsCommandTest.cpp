@@ -1,6 +1,5 @@
-#include "tests/ScopedEnv.h"
+#include "tests/cli/PrefixHome.h"
 #include "tests/cli/QuarnRun.h"
-#include "tests/ide/IdeManagerPrefix.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +22,8 @@ QJsonObject answer(const QStringList &args, int exitCode = 0)
 // quarn ide-tools works in the Wine prefix of WINEPREFIX, as the program's pages do.
 TEST(IdeToolsCommand, StylesTargetsAndCount)
 {
-    IdeManagerPrefix wine;
-    QTemporaryDir home;
-    const QByteArray root = home.path().toLocal8Bit();
-    const ScopedEnv homeEnv("HOME", root);
-    const ScopedEnv config("XDG_CONFIG_HOME", root + "/.config");
-    const ScopedEnv registry("QUARN_REGISTRY", QByteArray());
-    const ScopedEnv prefix("WINEPREFIX", wine.prefix.toLocal8Bit());
+    const PrefixHome fixture;
+    const IdeManagerPrefix &wine = fixture.wine;
     const QString c = wine.prefix + "/drive_c/";
     const QString styles = c + "users/Public/Documents/Embarcadero/Studio/23.0/Styles/";
     IdeManagerPrefix::makeFile(styles + "b.fsf");
@@ -44,7 +38,7 @@ TEST(IdeToolsCommand, StylesTargetsAndCount)
     // Back up the target files the prefix has, then restore them straight into it (no copy tool).
     const QString targets = c + "windows/Microsoft.NET/Framework/v2.0.50727/";
     IdeManagerPrefix::makeFile(targets + "Borland.Group.Targets", "group");
-    const QString backup = home.path() + "/backup";
+    const QString backup = fixture.home.path() + "/backup";
     QDir().mkpath(backup);
     const QJsonObject saved = answer({"save-targets", backup});
     EXPECT_EQ(saved.value("copied").toArray(), QJsonArray{"Borland.Group.Targets"});
@@ -61,7 +55,7 @@ TEST(IdeToolsCommand, StylesTargetsAndCount)
     EXPECT_TRUE(QFile::exists(targets + "Borland.Group.Targets"));
 
     // Counting: the sizes as 64-bit numbers.
-    const QString tree = home.path() + "/tree";
+    const QString tree = fixture.home.path() + "/tree";
     IdeManagerPrefix::makeFile(tree + "/a/one.pas", "12345");
     QFile big(tree + "/big.bin");
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
@@ -82,8 +76,8 @@ TEST(IdeToolsCommand, StylesTargetsAndCount)
         {{"styles"}, 1},
         {{"styles", "Delphi 99"}, 1},
         {{"paserver", "Delphi 2010"}, 2},
-        {{"count", home.path() + "/none"}, 2},
-        {{"restore", home.path() + "/none"}, 2},
+        {{"count", fixture.home.path() + "/none"}, 2},
+        {{"restore", fixture.home.path() + "/none"}, 2},
         {{"restore", tree}, 2}, // nothing backed up there
         {{"juggle"}, 1},
     };
