@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,8 @@ namespace
 constexpr int KeyColumnWidth = 167;
 constexpr int ValueColumnWidth = 549;
 constexpr int RowHeight = 20;
+
+constexpr int CellPadding = 8; // a little air after the longest name
 
 // The width the column's texts need (public in the item view, protected in the table view).
 int columnHint(const QAbstractItemView *view, int column)
@@ -112,7 +115,7 @@ void Tf_MoreInfo::addRow(const QString &key, const QString &value)
     if (ve->currentRow() < 0)
         ve->setCurrentCell(row, 1);
     // the property names are never cut: the column is at least as wide as the longest
-    ve->setColumnWidth(0, qMax(ve->columnWidth(0), columnHint(ve, 0)));
+    ve->setColumnWidth(0, qMax(ve->columnWidth(0), columnHint(ve, 0) + CellPadding));
 }
 
 QString Tf_MoreInfo::rowValue(int row) const
@@ -149,7 +152,8 @@ void Tf_MoreInfo::showEvent(QShowEvent *event)
     if (!centred) {
         centred = true;
         // wide enough for the longest value, as far as the screen allows
-        const int wanted = ve->columnWidth(0) + columnHint(ve, 1) + ve->frameWidth() * 2 +
+        const int wanted = ve->columnWidth(0) + qMax(ValueColumnWidth, columnHint(ve, 1) + CellPadding) +
+                           ve->verticalScrollBar()->sizeHint().width() + ve->frameWidth() * 2 +
                            layout()->contentsMargins().left() + layout()->contentsMargins().right();
         const QScreen *where = screen();
         const int most = where ? where->availableGeometry().width() * 9 / 10 : wanted;

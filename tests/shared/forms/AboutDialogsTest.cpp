@@ -178,13 +178,15 @@ TEST(MoreInfo, RowHeightsFollowTheScreenScale)
         ValuesGuard guard;
         appColors().DPIScale = c.scale;
         Tf_MoreInfo dialog;
-        dialog.addRow(QStringLiteral("Programmverzeichnis aktuell"), QStringLiteral("/opt/quarn/"));
+        dialog.addRow(QStringLiteral("Ini-Datei"), QStringLiteral("/opt/quarn/quarn.ini"));
         EXPECT_EQ(dialog.ve->rowHeight(0), c.rowHeight);
         // the designed width, or wider when the name would be cut
-        EXPECT_EQ(dialog.ve->columnWidth(0),
-                  qMax(c.keyColumn, static_cast<QAbstractItemView *>(dialog.ve)->sizeHintForColumn(0)));
-        EXPECT_GE(dialog.ve->columnWidth(0),
-                  QFontMetrics(dialog.ve->font()).horizontalAdvance(dialog.ve->item(0, 0)->text()));
+        EXPECT_EQ(dialog.ve->columnWidth(0), c.keyColumn);
+        // a name longer than the designed column widens it
+        dialog.addRow(QStringLiteral("Programmverzeichnis standard der Installation für alle Benutzer"),
+                      QStringLiteral("nicht vorhanden"));
+        EXPECT_GT(dialog.ve->columnWidth(0), c.keyColumn);
+        EXPECT_GE(dialog.ve->columnWidth(0), static_cast<QAbstractItemView *>(dialog.ve)->sizeHintForColumn(0));
         // one font at every scale: the application's
         EXPECT_EQ(dialog.lbHint->font(), QApplication::font());
         EXPECT_EQ(dialog.ve->font(), QApplication::font());
