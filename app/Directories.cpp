@@ -6,18 +6,35 @@
 #include "shared/PathTools.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
-QList<QPair<QString, QString>> DirectoryRows()
+namespace
+{
+
+DirectoryRow row(const char *name, const QString &path)
+{
+    return {QCoreApplication::translate("Directories", name), path, !path.isEmpty() && QFileInfo::exists(path)};
+}
+
+} // namespace
+
+QString DirectoryRow::shown() const
+{
+    // no row points at a folder that does not exist
+    return present ? path : QCoreApplication::translate("Directories", "nicht vorhanden");
+}
+
+QList<DirectoryRow> DirectoryRows()
 {
     const SystemFolders &folders = Platform::current().folders();
     const QString standard = AddBackslash(folders.programFiles()) + QStringLiteral("orvane/QuarnE");
     const QString current = AddBackslash(ExtractFilePath(folders.programFile()));
     const QString catalogue = AddBackslash(program().DataPath) + program().CatalogueFileName;
-    return {{QCoreApplication::translate("Directories", "Programmverzeichnis standard"), standard},
-            {QCoreApplication::translate("Directories", "Programmverzeichnis aktuell"), current},
-            {QCoreApplication::translate("Directories", "Programmdatenverzeichnis"), program().DataPath},
-            {QCoreApplication::translate("Directories", "Programm-Ini-Datei"), SettingsFileName()},
-            {QCoreApplication::translate("Directories", "Projekt-Daten-Datei"), catalogue}};
+    return {row(QT_TRANSLATE_NOOP("Directories", "Programmverzeichnis standard"), standard),
+            row(QT_TRANSLATE_NOOP("Directories", "Programmverzeichnis aktuell"), current),
+            row(QT_TRANSLATE_NOOP("Directories", "Programmdatenverzeichnis"), program().DataPath),
+            row(QT_TRANSLATE_NOOP("Directories", "Programm-Ini-Datei"), SettingsFileName()),
+            row(QT_TRANSLATE_NOOP("Directories", "Projekt-Daten-Datei"), catalogue)};
 }
 
 QString DirectoriesCaption()

@@ -24,6 +24,7 @@
 #include "settings/SettingsKeys.h"
 #include "shared/AppColors.h"
 #include "shared/ProgramPictures.h"
+#include "shared/ThemeColours.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/About.h"
 #include "shared/forms/InfoMsg.h"
@@ -80,8 +81,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("TMainForm"));
     const bool slave = program().SlaveMode;
     setWindowTitle(slave ? QStringLiteral("QuarnPlugIn Slave") : QStringLiteral("Quarn Manager  ") + ProgramVersion);
-    setWindowIcon(programIcon(ProgramPicture::ProgramIcon));
-    setFont(QFont(QStringLiteral("Arial"), font().pointSize()));
+    setWindowIcon(programWindowIcon());
     resize(1094, 640);
     setMinimumSize(800, 600);
 
@@ -213,7 +213,9 @@ void TMainForm::buildToolbars()
     sIndicator = new QFrame(pnShort);
     sIndicator->setObjectName(QStringLiteral("sIndicator"));
     sIndicator->setAutoFillBackground(true);
-    sIndicator->setStyleSheet(QStringLiteral("background-color: #d02020;"));
+    QPalette indicatorPalette = sIndicator->palette();
+    indicatorPalette.setColor(QPalette::Window, themeColour(ThemeColour::StatusIndicator, indicatorPalette));
+    sIndicator->setPalette(indicatorPalette);
     sIndicator->setFixedHeight(3);
     pnShort->hide();
 
@@ -604,14 +606,14 @@ void TMainForm::showDirectories()
     dialog.setWindowTitle(DirectoriesCaption());
     dialog.lbHint->setText(DirectoriesHint());
     dialog.Verzeichnisanzeigen1->setText(tr("Verzeichnis anzeigen"));
-    for (const auto &[key, value] : DirectoryRows())
-        dialog.addRow(key, QDir::toNativeSeparators(value));
+    for (const DirectoryRow &row : DirectoryRows())
+        dialog.addRow(row.name, QDir::toNativeSeparators(row.shown()));
     dialog.exec();
 }
 
 void TMainForm::showAbout()
 {
-    Tf_About dialog(program().CurrentIDE, CurrentIdeName, this);
+    Tf_About dialog(program().CurrentIDE, this);
     dialog.exec();
 }
 

@@ -3,12 +3,14 @@
 #include "app/MainForm.h"
 #include "app/StartUp.h"
 #include "platform/Platform.h"
+#include "platform/linux/DesktopDialogs.h"
 #include "platform/widgets/QtDialogs.h"
 #include "settings/DataUnit.h"
 #include "settings/Language.h"
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
+#include "shared/ProgramPictures.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/ColorModule.h"
 
@@ -27,7 +29,9 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    preferDesktopDialogs();
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(programWindowIcon());
     startToolsUnit();
     startDataUnit();
 

@@ -32,3 +32,4 @@ int runFilesCommand(CommandContext &context);
 int runDetailsCommand(CommandContext &context);
 int runExportSettingsCommand(CommandContext &context);
 int runThumbnailsCommand(CommandContext &context);
+int runAboutCommand(CommandContext &context);

@@ -90,6 +90,10 @@ const Form forms[] = {
      "file list's data folder; MASKS as \"*.jpg;*.png\"; --show opens\n"
      "the file list in a window instead, in its picture view"},
     {"thumbnails", "thumbnails --dump STORE", "the store's index as read: thumbnails and free slots"},
+    {"about", "about",
+     "what the About box and the directories dialog show: the version,\n"
+     "the build's day, compiler and Qt, the IDE it runs for and the\n"
+     "program's folders and files, each present or not"},
 };
 
 constexpr int DescriptionColumn = 36;

@@ -1,6 +1,8 @@
 #include "settings/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace
@@ -8,6 +10,7 @@ namespace
 
 struct LanguageState {
     QTranslator *english = nullptr;
+    QTranslator *qtOwn = nullptr; // Qt's own texts (buttons, file dialog) in German
     DateStyle dateStyle = DateStyle::German;
 };
 
@@ -17,19 +20,39 @@ LanguageState &state()
     return value;
 }
 
+void dropTranslator(QTranslator *&translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
 } // namespace
+
+bool loadQtTranslation(QTranslator &translator, const QLocale &locale)
+{
+    return translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
 
 void applyUiLanguage(const QString &language)
 {
     LanguageState &current = state();
-    if (current.english) {
-        QCoreApplication::removeTranslator(current.english);
-        delete current.english;
-        current.english = nullptr;
-    }
+    dropTranslator(current.english);
+    dropTranslator(current.qtOwn);
     current.dateStyle = DateStyle::German;
-    if (language != QLatin1String("EN"))
+    if (language != QLatin1String("EN")) {
+        // Qt's texts are English at the source: the German program needs the distribution's German
+        auto *qtOwn = new QTranslator;
+        if (loadQtTranslation(*qtOwn, QLocale(QLocale::German, QLocale::Germany)) &&
+            QCoreApplication::installTranslator(qtOwn))
+            current.qtOwn = qtOwn;
+        else
+            delete qtOwn;
         return;
+    }
     auto *translator = new QTranslator;
     if (translator->load(QStringLiteral(":/i18n/quarn_en.qm")) && QCoreApplication::installTranslator(translator))
         current.english = translator;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/BuildInfo.h"
+
 #include <QString>
 
 // Values that every part of the program reads: the mode, the language, the IDE the catalogue is
@@ -9,8 +11,8 @@
 // The IDE this catalogue is kept for when no add-in names its own.
 inline const QString CurrentIdeName = QStringLiteral("Delphi 12 Athens");
 
-// The program's version: in the main window's title and in what "--version" answers.
-inline const QString ProgramVersion = QStringLiteral("5.1");
+// The program's version, the build's: in the main window's title, the About box and "--version".
+inline const QString ProgramVersion = BuildVersion();
 
 struct ProgramValues {
     bool SlaveMode = false;

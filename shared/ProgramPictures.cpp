@@ -1,6 +1,7 @@
 #include "shared/ProgramPictures.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -574,6 +575,47 @@ QImage programPicture(ProgramPicture picture, int size)
     drawPicture(painter, picture);
     painter.end();
     return image;
+}
+
+namespace
+{
+
+// Draws the program's picture at the size asked, so the icon is sharp at any size.
+class ProgramIconEngine final : public QIconEngine
+{
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(rect.width(), rect.height());
+        const QImage image =
+            programPicture(ProgramPicture::ProgramIcon, qRound(side * painter->device()->devicePixelRatioF()));
+        painter->drawImage(QRect(rect.topLeft(), QSize(side, side)), image);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(programPicture(ProgramPicture::ProgramIcon, qMin(size.width(), size.height())));
+    }
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("QuarnProgramIcon"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : windowIconSizes())
+            sizes << QSize(side, side);
+        return sizes;
+    }
+};
+
+} // namespace
+
+QList<int> windowIconSizes()
+{
+    return {16, 22, 24, 32, 48, 64, 96, 128, 256};
+}
+
+QIcon programWindowIcon()
+{
+    return QIcon(new ProgramIconEngine);
 }
 
 QIcon programIcon(ProgramPicture picture)

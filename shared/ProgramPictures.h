@@ -36,3 +36,8 @@ enum class ProgramPicture {
 QImage programPicture(ProgramPicture picture, int size);
 // An icon with the picture at 16, 24 and 32 pixels.
 QIcon programIcon(ProgramPicture picture);
+// The window icon: the program's picture drawn at whatever size is asked (it scales), offered at
+// every size a desktop asks for, 16 to 256 pixels.
+QIcon programWindowIcon();
+// The sizes the window icon offers.
+QList<int> windowIconSizes();

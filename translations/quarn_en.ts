@@ -220,6 +220,10 @@ It will not be overwritten.</translation>
         <source>Klicken Sie rechts auf einen Eintrag mit der rechten Maustaste, um das Verzeichnis anzuzeigen.</source>
         <translation>Right click on an entry on the ride column for more info.</translation>
     </message>
+    <message>
+        <source>nicht vorhanden</source>
+        <translation>not present</translation>
+    </message>
 </context>
 <context>
     <name>EntryDialogs</name>

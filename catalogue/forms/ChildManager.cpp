@@ -507,7 +507,7 @@ void TChild_Manager::CheckProj(const QString &projectFile, const QString &devVer
     QLabel *date = infoPage->lbDate;
     QPalette palette = date->palette();
     const QColor normal = QApplication::palette(date).color(QPalette::WindowText);
-    const QColor marked = DateMarkColour(check.dateMark, normal.lightness() > 128);
+    const QColor marked = DateMarkColour(check.dateMark, QApplication::palette(date));
     palette.setColor(QPalette::WindowText, marked.isValid() ? marked : normal);
     date->setPalette(palette);
     if (check.exists)

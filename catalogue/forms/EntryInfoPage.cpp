@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "settings/ProgramValues.h"
 #include "shared/ProgramPictures.h"
+#include "shared/ThemeColours.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -320,8 +321,8 @@ void EntryInfoPage::showFacts(const EntryInfo &info)
 {
     mPData->setPlainText(info.facts.join(QLatin1Char('\n')));
     QPalette palette = mPData->palette();
-    palette.setColor(QPalette::Text,
-                     info.factsRed ? QColor(Qt::red) : QApplication::palette(mPData).color(QPalette::Text));
+    palette.setColor(QPalette::Text, info.factsRed ? themeColour(ThemeColour::AlertText, QApplication::palette(mPData))
+                                                   : QApplication::palette(mPData).color(QPalette::Text));
     mPData->setPalette(palette);
 
     d->note = info.note;

@@ -5,6 +5,7 @@
 #include "shared/Drawing.h"
 #include "shared/PathTools.h"
 #include "shared/ProgramPictures.h"
+#include "shared/ThemeColours.h"
 #include "shared/forms/ControlTools.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ QToolButton *listButton(QWidget *parent, const char *name, const QString &text)
 }
 
 // The date's colour: today red, yesterday fuchsia, the day before green; else none.
-std::optional<QColor> dateColour(const QString &date)
+std::optional<QColor> dateColour(const QString &date, const QPalette &palette)
 {
     if (date.isEmpty() || date == QLatin1String("-"))
         return std::nullopt;
@@ -54,11 +55,11 @@ std::optional<QColor> dateColour(const QString &date)
         return std::nullopt;
     switch (DateMarkOf(when.date(), QDate::currentDate())) {
     case DateMark::Today:
-        return QColor(Qt::red);
+        return themeColour(ThemeColour::AlertText, palette);
     case DateMark::Yesterday:
-        return QColor(Qt::magenta);
+        return themeColour(ThemeColour::FuchsiaText, palette);
     case DateMark::DayBefore:
-        return QColor(0, 128, 0);
+        return themeColour(ThemeColour::GreenText, palette);
     case DateMark::None:
         break;
     }
@@ -114,7 +115,7 @@ public:
             painter->drawText(QPoint(l + x, t + 6 + metrics.ascent()), s);
         };
         write(w1 + 2, FitTextToWidth(w2 - w1 - 4, metrics, ExtractFileName(shown, PathStyle::Windows)), text);
-        const std::optional<QColor> dated = selected ? std::nullopt : dateColour(date);
+        const std::optional<QColor> dated = selected ? std::nullopt : dateColour(date, palette);
         write(w2 + 2, date, dated.value_or(text));
         write(w3 + 2, type, text);
         write(w4 + 2, ExtractFilePath(shown, PathStyle::Windows), text);

@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "shared/FileTools.h"
+#include "shared/ThemeColours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,8 +48,11 @@ QLabel *note(const QString &text, QWidget *parent, bool red = false)
 {
     auto *label = new QLabel(text, parent);
     label->setWordWrap(true);
-    if (red)
-        label->setStyleSheet(QStringLiteral("color: #d02020;"));
+    if (red) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, themeColour(ThemeColour::AlertText, palette));
+        label->setPalette(palette);
+    }
     return label;
 }
 

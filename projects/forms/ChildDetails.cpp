@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys.h"
 #include "shared/FileTools.h"
 #include "shared/PathTools.h"
+#include "shared/ThemeColours.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -17,15 +18,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-QColor DateMarkColour(DateMark mark, bool darkBackground)
+QColor DateMarkColour(DateMark mark, const QPalette &palette)
 {
     switch (mark) {
     case DateMark::Today:
-        return darkBackground ? QColor(0xFF, 0x6B, 0x6B) : QColor(Qt::red);
+        return themeColour(ThemeColour::AlertText, palette);
     case DateMark::Yesterday:
-        return darkBackground ? QColor(0x6C, 0xA8, 0xFF) : QColor(Qt::blue);
+        return themeColour(ThemeColour::BlueText, palette);
     case DateMark::DayBefore:
-        return darkBackground ? QColor(0xFF, 0x70, 0xFF) : QColor(Qt::magenta);
+        return themeColour(ThemeColour::FuchsiaText, palette);
     case DateMark::None:
         break;
     }

@@ -15,9 +15,9 @@ class QPushButton;
 class QSplitter;
 class QTableWidget;
 
-// The colour of the project file's date: red saved today, blue yesterday, fuchsia the day before;
-// lighter shades on a dark background. Invalid for an older date (the theme's text colour stays).
-QColor DateMarkColour(DateMark mark, bool darkBackground);
+// The colour of the project file's date: red saved today, blue yesterday, fuchsia the day before,
+// in the shades that read on `palette`. Invalid for an older date (the theme's text colour stays).
+QColor DateMarkColour(DateMark mark, const QPalette &palette);
 
 // The page "Details": for the selected Delphi project, the build settings of its .dproj per keyword
 // and platform or condition, their check against the disk, copying, opening and the settings export.

@@ -8,6 +8,7 @@
 #include "shared/FormatSettings.h"
 #include "shared/PathTools.h"
 #include "shared/ProgramPictures.h"
+#include "shared/ThemeColours.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -209,9 +210,7 @@ void ProjectFilesPage::setFileInfoRed(bool red)
 {
     QPalette palette = pnFileInfo->palette();
     const QColor normal = QApplication::palette(pnFileInfo).color(QPalette::WindowText);
-    // A red that reads on light and on dark backgrounds alike.
-    const bool dark = normal.lightness() > 128;
-    palette.setColor(QPalette::WindowText, red ? (dark ? QColor(0xFF, 0x6B, 0x6B) : QColor(Qt::red)) : normal);
+    palette.setColor(QPalette::WindowText, red ? themeColour(ThemeColour::AlertText, palette) : normal);
     pnFileInfo->setPalette(palette);
 }
 

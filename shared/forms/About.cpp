@@ -1,7 +1,8 @@
 #include "shared/forms/About.h"
 
+#include "shared/BuildInfo.h"
 #include "shared/ProgramPictures.h"
-#include "shared/forms/HeadPanel.h"
+#include "shared/ThemeColours.h"
 #include "shared/forms/WinPos.h"
 
 #include <QApplication>
@@ -15,16 +16,8 @@
 namespace
 {
 
-constexpr int BottomPanelColor = 16051942;
 constexpr int PictureSize = 32;
-
-QFont arial(int points, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
+constexpr double TitleScale = 1.35; // the program's name as a heading of the application font
 
 QLabel *namedLabel(const QString &name, QWidget *parent)
 {
@@ -52,24 +45,26 @@ void setColours(QWidget *widget, const QColor &back, const QColor &text)
 
 } // namespace
 
-Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, QWidget *parent) : QDialog(parent)
+Tf_About::Tf_About(const QString &currentIDE, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("f_About"));
     setWindowTitle(tr("Info über..."));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(arial(12));
-    // a white box with dark texts, whatever the program's palette
-    setColours(this, Qt::white, Qt::black);
+    // white with dark texts in the light look, the palette's field colours in the dark one
+    setColours(this, themeColour(ThemeColour::AboutBack, palette()), themeColour(ThemeColour::AboutText, palette()));
 
     Image1 = namedLabel(QStringLiteral("Image1"), this);
     Image1->setFixedSize(PictureSize, PictureSize);
     Image1->setPixmap(programIcon(ProgramPicture::ProgramIcon).pixmap(PictureSize, PictureSize));
 
     ProductName = namedLabel(QStringLiteral("ProductName"), this);
-    ProductName->setFont(arial(16, true));
+    QFont title = font();
+    title.setPointSizeF(title.pointSizeF() * TitleScale);
+    title.setBold(true);
+    ProductName->setFont(title);
     QPalette blue = ProductName->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::WindowText, themeColour(ThemeColour::AboutTitle, blue));
     ProductName->setPalette(blue);
 
     lbBuild = namedLabel(QStringLiteral("lbBuild"), this);
@@ -107,7 +102,8 @@ Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, QWidg
 
     auto *bottomPanel = new QFrame(this);
     bottomPanel->setObjectName(QStringLiteral("pnBottom"));
-    setColours(bottomPanel, ColorFromTColor(BottomPanelColor), Qt::black);
+    setColours(bottomPanel, themeColour(ThemeColour::BannerBack, QApplication::palette()),
+               themeColour(ThemeColour::BannerText, QApplication::palette()));
     auto *bottom = new QHBoxLayout(bottomPanel);
     bottom->setContentsMargins(16, 10, 16, 10);
     bottom->addStretch(1);
@@ -120,15 +116,17 @@ Tf_About::Tf_About(const QString &currentIDE, const QString &compiledWith, QWidg
     layout->addWidget(bottomPanel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormCreate(currentIDE, compiledWith);
+    FormCreate(currentIDE);
 }
 
-void Tf_About::FormCreate(const QString &currentIDE, const QString &compiledWith)
+void Tf_About::FormCreate(const QString &currentIDE)
 {
     lbCurrentDelphi->setText(tr("Ausgeführt in: ") + currentIDE);
-    ProductName->setText(QStringLiteral("Quarn Manager - Welcome page plugin 5.1"));
-    lbBuild->setText(QStringLiteral("(Build: 11.11.2023)"));
-    lbCompiledWith->setText(compiledWith);
+    ProductName->setText(QStringLiteral("Quarn Manager - Welcome page plugin ") + BuildVersion());
+    lbBuild->setText(QStringLiteral("(Build: ") + BuildDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                     QLatin1Char(')'));
+    // what this program was really built with: the compiler and the Qt it runs on
+    lbCompiledWith->setText(BuildTools());
 }
 
 void Tf_About::showEvent(QShowEvent *event)

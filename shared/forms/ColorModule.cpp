@@ -300,16 +300,14 @@ void ScaleFormForDPI(QWidget *form)
     if (!form || scale <= 1)
         return;
     for (QTableView *grid : form->findChildren<QTableView *>()) {
-        QFont font = grid->font();
+        // Qt's point sizes already grow with the screen's DPI: the application font fits as it is
+        QFont font = QApplication::font();
         font.setBold(false);
-        font.setPointSize(9);
         grid->setFont(font);
         grid->verticalHeader()->setMinimumSectionSize(1);
         grid->verticalHeader()->setDefaultSectionSize(RoundHalfEven(20 * scale));
     }
     for (QLabel *label : form->findChildren<QLabel *>()) {
-        QFont font = label->font();
-        font.setPointSize(9);
-        label->setFont(font);
+        label->setFont(QApplication::font());
     }
 }

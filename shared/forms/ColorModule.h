@@ -35,6 +35,6 @@ Tf_ColorFrm &ColorModule();
 // Styles the window and its controls in the current colour style and owner-draws its pop-up menus.
 void ApplyColorStyle(QWidget *window);
 
-// Only when DPIScale is above 1: tables get a regular 9-point font and rows round(20 x DPIScale)
-// high; labels get a 9-point font.
+// Only when DPIScale is above 1: tables get the regular application font and rows round(20 x DPIScale)
+// high; labels get the application font (the Windows forms' 9 points, which Qt already scales).
 void ScaleFormForDPI(QWidget *form);

@@ -7,6 +7,7 @@
 #include "shared/FrameVars.h"
 #include "shared/PathTools.h"
 #include "shared/TextFields.h"
+#include "shared/ThemeColours.h"
 #include "shared/forms/ControlTools.h"
 
 #include <QActionGroup>
@@ -256,13 +257,13 @@ void TFrame_FileBoxExt1::lbFilesDrawItem(QPainter &painter, const QRect &rect, i
         QColor dayColour = textColour;
         switch (DateMarkOf(QDate::fromString(record->frFileDate, QStringLiteral("dd.MM.yyyy")), QDate::currentDate())) {
         case DateMark::Today:
-            day = tr("Heute"), dayColour = Qt::red;
+            day = tr("Heute"), dayColour = themeColour(ThemeColour::AlertText, Files->palette());
             break;
         case DateMark::Yesterday:
-            day = tr("Gestern"), dayColour = Qt::blue;
+            day = tr("Gestern"), dayColour = themeColour(ThemeColour::BlueText, Files->palette());
             break;
         case DateMark::DayBefore:
-            day = tr("Vorgestern"), dayColour = Qt::magenta;
+            day = tr("Vorgestern"), dayColour = themeColour(ThemeColour::FuchsiaText, Files->palette());
             break;
         case DateMark::None:
             break;
@@ -281,7 +282,7 @@ void TFrame_FileBoxExt1::lbFilesDrawItem(QPainter &painter, const QRect &rect, i
             const QFont normal = smaller;
             smaller.setPointSizeF(qMax(smaller.pointSizeF() - 1, 1.0));
             painter.setFont(smaller);
-            painter.setPen(selected ? QColor(Qt::white) : QColor(Qt::gray));
+            painter.setPen(selected ? textColour : themeColour(ThemeColour::SecondaryText, Files->palette()));
             const QString line = FormatDateTime(QStringLiteral("dd.mm.yyyy hh:nn"), record->srcdt) +
                                  QStringLiteral(" (") + FrameSizeText(record->frFileSize) + QStringLiteral(")");
             painter.drawText(rect.left() + r, ascentTop + metrics.height() + 2,
@@ -294,8 +295,8 @@ void TFrame_FileBoxExt1::lbFilesDrawItem(QPainter &painter, const QRect &rect, i
                          rect.bottom() - metrics.height() - s + metrics.ascent(), name);
         const QRect box(QPoint(rect.left() + 2, rect.top() + s),
                         QPoint(rect.left() + rect.width() - 2, rect.top() + s + FImageSize));
-        painter.fillRect(box, Qt::white);
-        painter.setPen(Qt::gray);
+        painter.fillRect(box, themeColour(ThemeColour::PictureBack, Files->palette()));
+        painter.setPen(themeColour(ThemeColour::PictureFrame, Files->palette()));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         TPicDBObj *store = PictureCacheDB();
         if (store && record->minipic.isNull() && IsPictureExtension(record->frFileName))

@@ -1,5 +1,6 @@
 #include "shared/forms/FrameInput.h"
 
+#include "shared/ThemeColours.h"
 #include "shared/forms/HeadPanel.h"
 #include "shared/forms/WinPos.h"
 
@@ -14,7 +15,6 @@ namespace
 {
 
 constexpr int DesignWidth = 420;
-constexpr int HeadPanelColor = 14811135;
 
 // Qt selects the whole text when a line edit is entered with the keyboard; here the text stays
 // as it is, so a rename can start at the cursor.
@@ -52,7 +52,7 @@ TFrameInput::TFrameInput(QWidget *parent) : QDialog(parent)
     Image1->setPixmap(HeadPanelPicture(QStringLiteral("edit-rename"), side, devicePixelRatioF()));
     lbPrompt = new QLabel(this);
     lbPrompt->setObjectName(QStringLiteral("lbPrompt"));
-    QFrame *headPanel = MakeHeadPanel(this, 73, ColorFromTColor(HeadPanelColor), Image1, lbPrompt);
+    QFrame *headPanel = MakeHeadPanel(this, 73, ThemeColour::NoteBannerBack, Image1, lbPrompt);
 
     lbInput = new QLabel(QStringLiteral("Eingabe:"), this);
     lbInput->setObjectName(QStringLiteral("lbInput"));

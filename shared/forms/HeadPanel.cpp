@@ -1,5 +1,7 @@
 #include "shared/forms/HeadPanel.h"
 
+#include "shared/ThemeColours.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -32,13 +34,14 @@ QPixmap HeadPanelPicture(const QString &iconName, int size, qreal devicePixelRat
     return picture;
 }
 
-QFrame *MakeHeadPanel(QWidget *parent, int height, const QColor &colour, QLabel *image, QLabel *prompt)
+QFrame *MakeHeadPanel(QWidget *parent, int height, ThemeColour back, QLabel *image, QLabel *prompt)
 {
     auto *panel = new QFrame(parent);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
+    const QColor colour = themeColour(back, palette);
     palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::WindowText, themeColour(ThemeColour::BannerText, palette));
     panel->setPalette(palette);
     panel->setMinimumHeight(height);
 

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+enum class ThemeColour;
+
 class QFrame;
 class QLabel;
 class QWidget;
@@ -17,5 +19,6 @@ QPixmap HeadPanelPicture(const QString &iconName, int size, qreal devicePixelRat
 
 // The coloured head of the input dialogs: `image` at the left, the word-wrapped `prompt` beside it
 // and a one-pixel line at the bottom. The panel is at least `height` pixels high and grows with a
-// long prompt. Its texts stay dark on the light colour under any style.
-QFrame *MakeHeadPanel(QWidget *parent, int height, const QColor &colour, QLabel *image, QLabel *prompt);
+// long prompt. `colour` is the panel's colour in the table of theme colours; its text takes the
+// banner's text colour, so both follow the light or dark look.
+QFrame *MakeHeadPanel(QWidget *parent, int height, ThemeColour colour, QLabel *image, QLabel *prompt);

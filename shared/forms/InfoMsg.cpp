@@ -1,5 +1,7 @@
 #include "shared/forms/InfoMsg.h"
 
+#include "shared/ThemeColours.h"
+
 #include "shared/forms/WinPos.h"
 
 #include <QApplication>
@@ -36,14 +38,11 @@ Tf_Info::Tf_Info(QWidget *parent) : QDialog(parent)
     mInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    mInfo->setFont(font);
     mInfo->document()->setDocumentMargin(MemoMargin);
     // navy on the button face, as a note rather than an edit field
     QPalette palette = mInfo->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    palette.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    palette.setColor(QPalette::Text, themeColour(ThemeColour::NoteText, palette));
     mInfo->setPalette(palette);
     mInfo->setAutoFillBackground(true);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "shared/FileTools.h"
+#include "shared/ThemeColours.h"
 #include "shared/forms/ControlTools.h"
 #include "shared/forms/HeadPanel.h"
 #include "shared/forms/WinPos.h"
@@ -26,16 +27,6 @@ namespace
 constexpr int DesignWidth = 470;
 constexpr int DirButtonWidth = 32;
 constexpr int DirButtonGap = 10; // also the gap between field and button, so the field keeps its width
-constexpr int HeadPanelColor = 16051942;
-constexpr int PromptPoints = 13;
-
-QFont arial(int points = -1)
-{
-    QFont font(QStringLiteral("Arial"));
-    if (points > 0)
-        font.setPointSize(points);
-    return font;
-}
 
 // The program's main window, which the dialog is centred on.
 QWidget *mainWindow()
@@ -65,15 +56,13 @@ InputUnitValues &inputUnit()
 TkvInput::TkvInput(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("kvInput"));
-    setFont(arial());
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     lbPrompt = new QLabel(this);
     lbPrompt->setObjectName(QStringLiteral("lbPrompt"));
-    lbPrompt->setFont(arial(PromptPoints));
-    QFrame *headPanel = MakeHeadPanel(this, 70, ColorFromTColor(HeadPanelColor), Image1, lbPrompt);
+    QFrame *headPanel = MakeHeadPanel(this, 70, ThemeColour::BannerBack, Image1, lbPrompt);
 
     lbInput = new QLabel(QStringLiteral("Text:"), this);
     lbInput->setObjectName(QStringLiteral("lbInput"));
@@ -84,7 +73,6 @@ TkvInput::TkvInput(QWidget *parent) : QDialog(parent)
     edInput->setObjectName(QStringLiteral("edInput"));
     edInput->setEditable(true);
     edInput->setInsertPolicy(QComboBox::NoInsert); // Enter confirms the dialog, it adds nothing to the list
-    edInput->setFont(arial(PromptPoints));
     edInput->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lbInput->setBuddy(edInput);
 
@@ -97,7 +85,7 @@ TkvInput::TkvInput(QWidget *parent) : QDialog(parent)
     lbMoreInfo->setObjectName(QStringLiteral("lbMoreInfo"));
     lbMoreInfo->setWordWrap(true);
     QPalette notePalette = lbMoreInfo->palette();
-    notePalette.setColor(QPalette::WindowText, Qt::red);
+    notePalette.setColor(QPalette::WindowText, themeColour(ThemeColour::AlertText, notePalette));
     lbMoreInfo->setPalette(notePalette);
 
     bnOK = new QPushButton(QStringLiteral("OK"), this);

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -23,11 +25,12 @@ constexpr int KeyColumnWidth = 167;
 constexpr int ValueColumnWidth = 549;
 constexpr int RowHeight = 20;
 
-QFont arial(int points)
+constexpr int CellPadding = 8; // a little air after the longest name
+
+// The width the column's texts need (public in the item view, protected in the table view).
+int columnHint(const QAbstractItemView *view, int column)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(points);
-    return font;
+    return view->sizeHintForColumn(column);
 }
 
 } // namespace
@@ -36,13 +39,9 @@ Tf_MoreInfo::Tf_MoreInfo(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("f_MoreInfo"));
     setWindowTitle(QStringLiteral("Eigenschaften (erweiterte Informationen)..."));
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setPointSize(12);
-    setFont(formFont);
 
     ve = new QTableWidget(0, 2, this);
     ve->setObjectName(QStringLiteral("ve"));
-    ve->setFont(arial(12));
     ve->setHorizontalHeaderLabels({QStringLiteral("Eigenschaft"), QStringLiteral("Inhalt")});
     ve->verticalHeader()->hide();
     ve->verticalHeader()->setMinimumSectionSize(1);
@@ -115,6 +114,8 @@ void Tf_MoreInfo::addRow(const QString &key, const QString &value)
     ve->setItem(row, 1, valueItem);
     if (ve->currentRow() < 0)
         ve->setCurrentCell(row, 1);
+    // the property names are never cut: the column is at least as wide as the longest
+    ve->setColumnWidth(0, qMax(ve->columnWidth(0), columnHint(ve, 0) + CellPadding));
 }
 
 QString Tf_MoreInfo::rowValue(int row) const
@@ -150,6 +151,14 @@ void Tf_MoreInfo::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!centred) {
         centred = true;
+        // wide enough for the longest value, as far as the screen allows
+        const int wanted = ve->columnWidth(0) + qMax(ValueColumnWidth, columnHint(ve, 1) + CellPadding) +
+                           ve->verticalScrollBar()->sizeHint().width() + ve->frameWidth() * 2 +
+                           layout()->contentsMargins().left() + layout()->contentsMargins().right();
+        const QScreen *where = screen();
+        const int most = where ? where->availableGeometry().width() * 9 / 10 : wanted;
+        if (width() < wanted)
+            resize(qMin(wanted, most), height());
         CentreWindow(this, parentWidget());
     }
 }

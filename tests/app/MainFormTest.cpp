@@ -13,6 +13,7 @@
 #include "tests/EnglishTexts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -155,11 +156,12 @@ TEST_F(MainFormTest, DirectoriesDialogListsWhereTheFilesAre)
     form->InfoUeberVerzeichnispfade1->trigger();
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0], "Information über Verzeichnispfade...");
-    EXPECT_TRUE(rows[1].startsWith("Programmverzeichnis standard=")) << qPrintable(rows[1]);
-    EXPECT_TRUE(rows[1].endsWith("/orvane/QuarnE"));
+    // no folder of the standard installation here; what exists is shown with its path
+    EXPECT_EQ(rows[1], "Programmverzeichnis standard=nicht vorhanden");
+    const auto shown = [](const QString &path) { return QFileInfo::exists(path) ? path : "nicht vorhanden"; };
     EXPECT_EQ(rows[3], "Programmdatenverzeichnis=" + program().DataPath);
-    EXPECT_EQ(rows[4], "Programm-Ini-Datei=" + SettingsFileName());
-    EXPECT_EQ(rows[5], "Projekt-Daten-Datei=" + cataloguePath());
+    EXPECT_EQ(rows[4], "Programm-Ini-Datei=" + shown(SettingsFileName()));
+    EXPECT_EQ(rows[5], "Projekt-Daten-Datei=" + shown(cataloguePath()));
 }
 
 TEST_F(MainFormTest, UndoRedoAndTheKeysOfTheWindow)

@@ -86,3 +86,22 @@ TEST(Translation, EnglishIsInstalledOnlyForEN)
         EXPECT_EQ(uiDateStyle(), DateStyle::German);
     }
 }
+
+// Qt's own texts (the buttons of a question, the file dialog) follow the program's language.
+TEST(Translation, QtOwnTextsFollowTheLanguage)
+{
+    struct Case {
+        const char *language, *context, *source, *shown;
+    };
+    const Case cases[] = {
+        {"DE", "QPlatformTheme", "&Yes", "&Ja"},         {"DE", "QPlatformTheme", "&No", "&Nein"},
+        {"DE", "QFileDialog", "Look in:", "Suchen in:"}, {"EN", "QPlatformTheme", "&Yes", "&Yes"},
+        {"EN", "QFileDialog", "Look in:", "Look in:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.source);
+        applyUiLanguage(QLatin1String(c.language));
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.shown));
+    }
+    applyUiLanguage(QStringLiteral("DE"));
+}

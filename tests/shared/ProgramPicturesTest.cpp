@@ -62,3 +62,22 @@ TEST(ProgramPictures, IconHoldsTheThreeSizesAndBadSizesGiveNothing)
     EXPECT_TRUE(programPicture(ProgramPicture::Search, 0).isNull());
     EXPECT_TRUE(programPicture(ProgramPicture::Search, -5).isNull());
 }
+
+// The window icon: every size a desktop asks for, 16 to 256, each drawn sharp at its own size, and
+// any other size on request.
+TEST(ProgramPictures, WindowIconOffersEverySizeAndScales)
+{
+    const QIcon icon = programWindowIcon();
+    QList<QSize> expected;
+    for (int side : {16, 22, 24, 32, 48, 64, 96, 128, 256})
+        expected << QSize(side, side);
+    EXPECT_EQ(icon.availableSizes(), expected);
+    for (int side : {16, 48, 256, 512}) {
+        SCOPED_TRACE(side);
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        EXPECT_EQ(image.size(), QSize(side, side));
+        // drawn, not blown up from a small picture: the picture at this size
+        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  programPicture(ProgramPicture::ProgramIcon, side));
+    }
+}

@@ -8,6 +8,7 @@
 #include "ide/forms/IdeMenus.h"
 #include "platform/fakes/FakePlatform.h"
 #include "settings/ProgramValues.h"
+#include "shared/ThemeColours.h"
 
 #include "tests/Printing.h"
 
@@ -137,7 +138,8 @@ TEST_F(EntryInfoPageTest, IdePicturesAndMissingFile)
     EXPECT_EQ(page->pb1->property("tag").toInt(), -1);
     EXPECT_EQ(page->imgDev->toolTip(), QStringLiteral("Lazarus 0.9.4"));
     EXPECT_FALSE(page->imgDev->pixmap().isNull());
-    EXPECT_EQ(page->mPData->palette().color(QPalette::Text), QColor(Qt::red)); // Old.lpr does not exist
+    // Old.lpr does not exist: the facts in the theme's red
+    EXPECT_EQ(page->mPData->palette().color(QPalette::Text), themeColour(ThemeColour::AlertText));
     EXPECT_TRUE(page->lbDate->text().isEmpty());
     saveShot("lazarus-missing");
 

@@ -68,14 +68,21 @@ TEST(AboutBox, TextsFollowTheLanguageAndTheIde)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.ide);
         applyUiLanguage(QLatin1String(c.language));
-        Tf_About about(QString::fromUtf8(c.ide), QStringLiteral("Delphi 12 Athens"));
+        Tf_About about(QString::fromUtf8(c.ide));
         applyUiLanguage(QStringLiteral("DE"));
         EXPECT_EQ(about.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(about.lbCompiled->text(), QString::fromUtf8(c.compiled));
         EXPECT_EQ(about.lbCurrentDelphi->text(), QString::fromUtf8(c.running));
         EXPECT_EQ(about.ProductName->text(), QStringLiteral("Quarn Manager - Welcome page plugin 5.1"));
-        EXPECT_EQ(about.lbBuild->text(), QStringLiteral("(Build: 11.11.2023)"));
-        EXPECT_EQ(about.lbCompiledWith->text(), QStringLiteral("Delphi 12 Athens"));
+        // the build's day and tools, not a Windows IDE
+        const QString build = about.lbBuild->text();
+        EXPECT_TRUE(build.startsWith(QStringLiteral("(Build: ")) && build.endsWith(QLatin1Char(')')))
+            << qPrintable(build);
+        const QDate built = QDate::fromString(build.mid(8, 10), QStringLiteral("dd.MM.yyyy"));
+        EXPECT_TRUE(built.isValid() && built <= QDate::currentDate()) << qPrintable(build);
+        EXPECT_TRUE(about.lbCompiledWith->text().endsWith(QStringLiteral(", Qt ") + QLatin1String(qVersion())))
+            << qPrintable(about.lbCompiledWith->text());
+        EXPECT_FALSE(about.lbCompiledWith->text().contains(QStringLiteral("Delphi")));
         EXPECT_FALSE(about.Image1->pixmap().isNull());
         EXPECT_TRUE(about.OKButton->isDefault());
         saveShot(about, QStringLiteral("about-%1%2").arg(QLatin1String(c.language), c.slaveMode ? "-slave" : ""));
@@ -84,7 +91,7 @@ TEST(AboutBox, TextsFollowTheLanguageAndTheIde)
 
 TEST(AboutBox, OkCloses)
 {
-    Tf_About about(QStringLiteral("Delphi 12 Athens"), QStringLiteral("Delphi 12 Athens"));
+    Tf_About about(QStringLiteral("Delphi 12 Athens"));
     about.show();
     QTest::mouseClick(about.OKButton, Qt::LeftButton);
     EXPECT_EQ(about.result(), QDialog::Accepted);
@@ -160,27 +167,29 @@ TEST(MoreInfo, RowHeightsFollowTheScreenScale)
 {
     struct Case {
         double scale;
-        int rowHeight, keyColumn, labelPoints;
+        int rowHeight, keyColumn;
     };
     const Case cases[] = {
-        {1.0, 20, 167, -1}, // the designed sizes; the label keeps its font
-        {1.5, 30, 250, 9},  // 167 x 1.5 = 250.5, rounded to the even 250
+        {1.0, 20, 167}, // the designed sizes
+        {1.5, 30, 250}, // 167 x 1.5 = 250.5, rounded to the even 250
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scale);
         ValuesGuard guard;
         appColors().DPIScale = c.scale;
         Tf_MoreInfo dialog;
-        dialog.addRow(QStringLiteral("Programmverzeichnis aktuell"), QStringLiteral("/opt/quarn/"));
+        dialog.addRow(QStringLiteral("Ini-Datei"), QStringLiteral("/opt/quarn/quarn.ini"));
         EXPECT_EQ(dialog.ve->rowHeight(0), c.rowHeight);
+        // the designed width, or wider when the name would be cut
         EXPECT_EQ(dialog.ve->columnWidth(0), c.keyColumn);
-        if (c.labelPoints > 0) {
-            EXPECT_EQ(dialog.lbHint->font().pointSize(), c.labelPoints);
-            EXPECT_EQ(dialog.ve->font().pointSize(), 9);
-            EXPECT_FALSE(dialog.ve->font().bold());
-        } else {
-            EXPECT_EQ(dialog.ve->font().pointSize(), 12);
-        }
+        // a name longer than the designed column widens it
+        dialog.addRow(QStringLiteral("Programmverzeichnis standard der Installation für alle Benutzer"),
+                      QStringLiteral("nicht vorhanden"));
+        EXPECT_GT(dialog.ve->columnWidth(0), c.keyColumn);
+        EXPECT_GE(dialog.ve->columnWidth(0), static_cast<QAbstractItemView *>(dialog.ve)->sizeHintForColumn(0));
+        // one font at every scale: the application's
+        EXPECT_EQ(dialog.lbHint->font(), QApplication::font());
+        EXPECT_EQ(dialog.ve->font(), QApplication::font());
     }
 }
 

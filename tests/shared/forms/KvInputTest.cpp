@@ -1,6 +1,7 @@
 #include "shared/forms/KvInput.h"
 
 #include "platform/fakes/FakePlatform.h"
+#include "shared/ThemeColours.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/HeadPanel.h"
 #include "shared/forms/WinPos.h"
@@ -168,8 +169,9 @@ TEST_F(KvInput, HeadPanelPictureAndColours)
     EXPECT_EQ(dialog.Image1->parentWidget(), dialog.lbPrompt->parentWidget());
     EXPECT_FALSE(dialog.Image1->pixmap().isNull());
     EXPECT_GE(dialog.Image1->width(), 24);
-    EXPECT_EQ(dialog.lbMoreInfo->palette().color(QPalette::WindowText), QColor(Qt::red));
-    EXPECT_EQ(dialog.lbPrompt->font().pointSize(), 13);
+    EXPECT_EQ(dialog.lbMoreInfo->palette().color(QPalette::WindowText), themeColour(ThemeColour::AlertText));
+    EXPECT_EQ(dialog.lbPrompt->font(), QApplication::font());
+    EXPECT_EQ(dialog.edInput->font(), QApplication::font());
     EXPECT_TRUE(dialog.lbPrompt->wordWrap());
     EXPECT_TRUE(dialog.edInput->isEditable());
     EXPECT_EQ(dialog.edInput->count(), 0);
