@@ -31,3 +31,4 @@ int runFilesCommand(CommandContext &context);
 int runDetailsCommand(CommandContext &context);
 int runExportSettingsCommand(CommandContext &context);
 int runThumbnailsCommand(CommandContext &context);
+int runHelpPageCommand(CommandContext &context);

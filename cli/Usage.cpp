@@ -69,6 +69,9 @@ const Form forms[] = {
      "file list's data folder; MASKS as \"*.jpg;*.png\"; --show opens\n"
      "the file list in a window instead, in its picture view"},
     {"thumbnails", "thumbnails --dump STORE", "the store's index as read: thumbnails and free slots"},
+    {"help-page", "help-page [--language de|en] [TOPIC]",
+     "the help page the program opens for TOPIC (\"Optionen.htm\") in the\n"
+     "language (default de); without TOPIC every page of the language"},
 };
 
 constexpr int DescriptionColumn = 36;

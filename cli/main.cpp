@@ -25,6 +25,7 @@ const Command commands[] = {
     {"files", runFilesCommand},         {"details", runDetailsCommand},
     {"export-settings", runExportSettingsCommand},
     {"thumbnails", runThumbnailsCommand},
+    {"help-page", runHelpPageCommand},
 };
 
 bool isHelp(const QString &arg)

@@ -4,6 +4,7 @@
 #include "ide/forms/IdeMenus.h"
 #include "platform/Platform.h"
 #include "settings/ProgramValues.h"
+#include "shared/FileTools.h"
 #include "shared/ProgramPictures.h"
 #include "shared/TextFields.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -53,7 +55,7 @@ QLineEdit *readOnlyField(QWidget *parent, const char *name)
 
 QPushButton *showDirButton(QWidget *parent, const char *name)
 {
-    auto *button = new QPushButton(TIDEForm::tr("Zeige Ordner"), parent);
+    auto *button = new QPushButton(TIDEForm::tr("Zeige &Ordner"), parent);
     button->setObjectName(QLatin1String(name));
     button->setIcon(programIcon(ProgramPicture::ShowFolder));
     return button;
@@ -94,9 +96,18 @@ TIDEForm::TIDEForm(IdeMenus &ideMenus, QWidget *parent)
     bnStartIDE->setIconSize(QSize(24, 24));
     bnStartIDE->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bnStartIDE->setAutoRaise(true);
+    bnHelp = new QToolButton(pnManager);
+    bnHelp->setObjectName(QStringLiteral("bnHelp"));
+    bnHelp->setText(tr("&Hilfe"));
+    bnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    bnHelp->setIconSize(QSize(24, 24));
+    bnHelp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bnHelp->setAutoRaise(true);
+    connect(bnHelp, &QToolButton::clicked, this, [] { OpenHelpTopic(QStringLiteral("IDEManager.htm")); });
     // The button group stays centred in the toolbar.
     toolbar->addStretch(1);
     toolbar->addWidget(bnStartIDE);
+    toolbar->addWidget(bnHelp);
     toolbar->addStretch(1);
 
     pnLeft = new QWidget(this);
@@ -211,7 +222,12 @@ QWidget *TIDEForm::buildGeneralPage()
     addField(fieldLabel(page, tr("Standard Projekt Ordner"), QStringLiteral("(.dpr, dproj files)")), edProj,
              bnShowProjDir);
     grid->addWidget(new QLabel(QStringLiteral("Compiler-Version"), page), row++, 0, 1, 2);
-    grid->addWidget(cbComp, row++, 0);
+    bnCompilerHelp = new QPushButton(tr("&?"), page);
+    bnCompilerHelp->setObjectName(QStringLiteral("bnCompilerHelp"));
+    bnCompilerHelp->setToolTip(tr("Hilfe zur Compiler-Version"));
+    connect(bnCompilerHelp, &QPushButton::clicked, this, [] { OpenHelpTopic(QStringLiteral("CompilerSettings.htm")); });
+    grid->addWidget(cbComp, row, 0);
+    grid->addWidget(bnCompilerHelp, row++, 1);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 1);
     return page;

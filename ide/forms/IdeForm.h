@@ -53,6 +53,8 @@ public:
 
     QWidget *pnManager;
     QToolButton *bnStartIDE;
+    QToolButton *bnHelp;         // the manager's help page
+    QPushButton *bnCompilerHelp; // beside the compiler box
     QWidget *pnLeft;
     QLabel *lbDelphiHeader;
     QListWidget *lbDelphi;

@@ -227,16 +227,16 @@ TEST_F(IdeFormTest, EnglishTexts)
     const EnglishTexts english;
     const auto form = makeForm();
     EXPECT_EQ(form->pgDelphi->tabText(0), "Generally");
-    EXPECT_EQ(form->pgDelphi->tabText(1), "Pathes");
+    EXPECT_EQ(form->pgDelphi->tabText(1), "Paths");
     EXPECT_EQ(form->pgDelphi->tabText(2), "Projects");
     EXPECT_EQ(form->lbDelphiHeader->text(), "Installed Delphi -IDE's");
     EXPECT_EQ(form->bnStartIDE->text(), "Start IDE");
-    EXPECT_EQ(form->bnShowExeDir->text(), "Show Dir");
+    EXPECT_EQ(form->bnShowExeDir->text(), "Show &Dir");
     TIDEProjectsPage &page = *form->tabProjects;
     EXPECT_EQ(page.bnLast->text(), "Last");
     EXPECT_EQ(page.bnFavorites->text(), "Favorites");
     EXPECT_EQ(page.mnuOpenInEditor->text(), "Open in Quarn Editor");
-    EXPECT_EQ(page.mnuCopySelected->text(), "Copy all selected project pathes to clipboard");
+    EXPECT_EQ(page.mnuCopySelected->text(), "Copy all selected project paths to clipboard");
     page.PopProjectsPopup();
     EXPECT_EQ(page.mnuOpenInDelphi->text(), "Open in Delphi -Delphi 12 Athens");
 }
