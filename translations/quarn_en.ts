@@ -565,10 +565,6 @@ It will not be overwritten.</translation>
         <translation>Platform / condition</translation>
     </message>
     <message>
-        <source>Validieren</source>
-        <translation>Validate</translation>
-    </message>
-    <message>
         <source>Pfad</source>
         <translation>Path</translation>
     </message>
@@ -595,6 +591,10 @@ It will not be overwritten.</translation>
     <message>
         <source>Die Datei %1 konnte nicht gespeichert werden: %2</source>
         <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Validieren</source>
+        <translation>&amp;Validate</translation>
     </message>
 </context>
 <context>
