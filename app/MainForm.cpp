@@ -2,6 +2,7 @@
 
 #include "app/CatalogueQuestions.h"
 #include "app/Directories.h"
+#include "app/StartUp.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/ProjectFileSearch.h"
 #include "catalogue/ProjectLists.h"
@@ -23,6 +24,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "shared/AppColors.h"
+#include "shared/FileTools.h"
 #include "shared/ProgramPictures.h"
 #include "shared/ThemeColours.h"
 #include "shared/ToolsUnit.h"
@@ -88,6 +90,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     // The installed IDEs are known before anything else is built.
     ides = new IdeMenus(this);
     ides->InitDelphiInfos();
+    settleCurrentIde(ides->newestDelphi());
 
     buildMenus();
     buildToolbars();
@@ -164,7 +167,7 @@ void TMainForm::buildMenus()
     Find1->setIcon(programIcon(ProgramPicture::Search));
     Find1->setIconVisibleInMenu(false);
     Find1->setIconText(tr("Suchen"));
-    Find1->setToolTip(tr("In Projekten suchen <Ssstrg+F>"));
+    Find1->setToolTip(tr("In Projekten suchen <Strg+F>"));
     StarteProgramm1 = menuAction(Aktionen1, "StarteProgramm1", tr("Starte Programm"));
     Aktionen1->addSeparator();
     Rueckgaengig1 = menuAction(Aktionen1, "Rueckgaengig1", tr("Rückgängig"));
@@ -178,6 +181,9 @@ void TMainForm::buildMenus()
 
     HelpMenu = menuBar()->addMenu(tr("&Hilfe"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
+    // The help pages' overview, with the key every desktop program answers with its help.
+    HelpContentsItem = menuAction(HelpMenu, "HelpContentsItem", tr("&Hilfethemen"));
+    HelpContentsItem->setShortcut(QKeySequence::HelpContents);
     HelpAboutItem = menuAction(HelpMenu, "HelpAboutItem", tr("I&nfo..."));
     InfoUeberVerzeichnispfade1 =
         menuAction(HelpMenu, "InfoUeberVerzeichnispfade1", tr("Info über Verzeichnispfade..."));
@@ -354,6 +360,7 @@ void TMainForm::connectCommands()
     connect(bnAddSubEntry, &QToolButton::clicked, Child_Manager, &TChild_Manager::pmi_AddEntryClick);
 
     connect(HelpAboutItem, &QAction::triggered, this, &TMainForm::showAbout);
+    connect(HelpContentsItem, &QAction::triggered, this, [] { OpenHelpTopic(QStringLiteral("Index.htm")); });
     connect(About1, &QAction::triggered, this, &TMainForm::showAbout);
     connect(InfoUeberVerzeichnispfade1, &QAction::triggered, this, &TMainForm::showDirectories);
     connect(InformationberVerzeichnisse1, &QAction::triggered, this, &TMainForm::showDirectories);
@@ -451,6 +458,9 @@ void TMainForm::showEvent(QShowEvent *event)
         Platform::current().windowSystem().hideFromTaskbar(winId());
     Child_Manager->firstShow();
     layoutLists();
+    // The entry selected last is selected again (SlaveMode selects the project used last below).
+    if (!program().SlaveMode)
+        Child_Manager->restoreLastProject();
     Child_Manager->panel(0)->edFileFilter->setFocus();
     // Told once, with the window on screen: files that cannot be written, files found damaged.
     CatalogueQuestions::tellUnwritableFiles(catalogue->filePath(), SettingsFileName());

@@ -59,6 +59,7 @@ public:
     QMenu *Extras1;
     QAction *Optionen1;
     QMenu *HelpMenu;
+    QAction *HelpContentsItem; // "Hilfethemen" (F1): the help pages' overview
     QAction *HelpAboutItem;
     QAction *InfoUeberVerzeichnispfade1;
     // Settings menu of the short bar.

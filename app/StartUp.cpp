@@ -68,3 +68,9 @@ void settleMainWindowValues(const CommandLine &commandLine)
     values.CatalogueFileName = catalogueFileNameFor(values.CurrentIDE);
     writeSetting(SettingsKeys::Programlocation, Platform::current().folders().programFile());
 }
+
+void settleCurrentIde(const QString &newestDelphi)
+{
+    if (!program().SlaveMode && !newestDelphi.isEmpty())
+        program().CurrentIDE = newestDelphi;
+}

@@ -41,3 +41,8 @@ bool handOffToSlaveInstance(const CommandLine &commandLine);
 // mode, calling IDE, language, IDE language, stop-after-exec and the catalogue file name; it also
 // records where the program lies (PlugInSettings/Programlocation).
 void settleMainWindowValues(const CommandLine &commandLine);
+
+// Once the installed IDEs are known: outside SlaveMode the program works for the newest Delphi found
+// (`newestDelphi`, empty when none was), so menus and version warnings name an IDE that is here.
+// The catalogue file keeps the name settled before, so the catalogue stays the same one.
+void settleCurrentIde(const QString &newestDelphi);

@@ -11,6 +11,7 @@
 #include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
 #include "shared/ProgramPictures.h"
+#include "shared/HelpPages.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/ColorModule.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
         QApplication::setApplicationDisplayName(applicationTitle(commandLine));
     // The help file follows the exact setting; the main window's language reads it with "DE" as default.
     toolsUnit().HelpFileName = helpFileNameFor(readSetting(SettingsKeys::Language));
+    toolsUnit().HelpLanguage = HelpLanguageFor(readSetting(SettingsKeys::Language));
 
     settleMainWindowValues(commandLine);
     // Before any window exists: every window takes its texts when it is made, and the colour module

@@ -159,8 +159,7 @@ TreeMenuState PrepareTreeMenu(const CatalogueNode *node, const QString &currentI
     const QString devVersion = record ? record->DevVersion : QString();
     state.openInIdeCaption = OpenInEntryIdeCaption(frameWork, devVersion, &state.openInIdeImage);
     state.openInCurrentIdeVisible = true;
-    // German in both languages.
-    state.openInCurrentIdeCaption =
-        QStringLiteral("Öffnen in aktueller Delphi IDE ( ") + currentIDE + QStringLiteral(" )");
+    state.openInCurrentIdeCaption = QCoreApplication::translate("CatalogueEditing", "Öffnen in aktueller Delphi IDE ") +
+                                    QStringLiteral("( ") + currentIDE + QStringLiteral(" )");
     return state;
 }

@@ -33,3 +33,4 @@ int runDetailsCommand(CommandContext &context);
 int runExportSettingsCommand(CommandContext &context);
 int runThumbnailsCommand(CommandContext &context);
 int runAboutCommand(CommandContext &context);
+int runHelpPageCommand(CommandContext &context);

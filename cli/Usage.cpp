@@ -94,6 +94,9 @@ const Form forms[] = {
      "what the About box and the directories dialog show: the version,\n"
      "the build's day, compiler and Qt, the IDE it runs for and the\n"
      "program's folders and files, each present or not"},
+    {"help-page", "help-page [--language de|en] [TOPIC]",
+     "the help page the program opens for TOPIC (\"Optionen.htm\") in the\n"
+     "language (default de); without TOPIC every page of the language"},
 };
 
 constexpr int DescriptionColumn = 36;

@@ -26,6 +26,7 @@ const Command commands[] = {
     {"export-settings", runExportSettingsCommand},
     {"thumbnails", runThumbnailsCommand},
     {"about", runAboutCommand},
+    {"help-page", runHelpPageCommand},
 };
 
 bool isHelp(const QString &arg)

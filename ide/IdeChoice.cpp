@@ -26,3 +26,21 @@ std::optional<FoundIde> lazarusIdeFor(const QList<FoundIde> &lazarusIdes, const 
             return *it;
     return std::nullopt;
 }
+
+QStringList lazarusChoiceNames(const QStringList &builtIn, const QList<FoundIde> &lazarusIdes)
+{
+    QStringList names = builtIn;
+    for (const FoundIde &ide : lazarusIdes)
+        if (!ide.name.isEmpty() && !names.contains(ide.name, Qt::CaseInsensitive))
+            names << ide.name;
+    return names;
+}
+
+QString newestDelphiIde(const QList<FoundIde> &delphiIdes)
+{
+    const FoundIde *newest = nullptr;
+    for (const FoundIde &ide : delphiIdes)
+        if (!newest || ide.versionIndex > newest->versionIndex)
+            newest = &ide;
+    return newest ? newest->name : QString();
+}

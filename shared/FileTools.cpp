@@ -3,10 +3,12 @@
 #include "platform/FileCopy.h"
 #include "platform/Platform.h"
 #include "shared/FormatSettings.h"
+#include "shared/HelpPages.h"
 #include "shared/PathTools.h"
 #include "shared/TextTrim.h"
 #include "shared/ToolsUnit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -136,9 +138,25 @@ void ShowInFileManager(const QString &path, const QString &fileManager)
 
 void OpenHelpTopic(const QString &topic)
 {
-    const QString parameters =
-        QLatin1Char('"') + toolsUnit().HelpFileName + QStringLiteral("\" \"") + topic + QLatin1Char('"');
-    Platform::current().shell().open(GetProgramFolder() + QStringLiteral("Pagewise.exe"), parameters, QString());
+    Platform &platform = Platform::current();
+    // The Windows help viewer, when it lies beside the program, shows the help file's topic.
+    const QString viewer = GetProgramFolder() + QStringLiteral("Pagewise.exe");
+    if (QFileInfo(viewer).isFile()) {
+        const QString parameters =
+            QLatin1Char('"') + toolsUnit().HelpFileName + QStringLiteral("\" \"") + topic + QLatin1Char('"');
+        platform.shell().open(viewer, parameters, QString());
+        return;
+    }
+    // Otherwise the page of the current language opens in the desktop's browser.
+    const QString page = HelpPageFor(topic, toolsUnit().HelpLanguage);
+    if (page.isEmpty()) {
+        platform.dialogs().showMessage(
+            QCoreApplication::translate("HelpPages", "Die Hilfeseite %1 wurde nicht gefunden.").arg(topic));
+        return;
+    }
+    if (!platform.shell().open(page))
+        platform.dialogs().showMessage(
+            QCoreApplication::translate("HelpPages", "Die Hilfeseite %1 konnte nicht geöffnet werden.").arg(page));
 }
 
 bool GetClipboardFiles(QStringList &list)

@@ -35,7 +35,9 @@ FileAndParameters SplitFileCommand(const QString &command);
 // the quoted path as its parameter, or, without one, the quoted path opened by the shell.
 void ShowInFileManager(const QString &path, const QString &fileManager);
 
-// Starts the help viewer beside the program with the help file and the topic ("Optionen.htm").
+// Shows a help topic ("Optionen.htm"): with the Windows help viewer "Pagewise.exe" when it lies
+// beside the program (the help file and the topic as its parameters), otherwise the topic's page of
+// the current language (HelpPages.h) in the desktop's browser. A missing page is told to the user.
 void OpenHelpTopic(const QString &topic);
 
 // Appends the files on the clipboard to `list`. False when the clipboard holds no file list;

@@ -12,6 +12,7 @@ struct ToolsUnitValues {
     QString SettingsFolder;  // the program's settings folder, with trailing separator
     QString OSName;          // GetOSName()
     QString HelpFileName;    // help file of the current language; set by the program start
+    QString HelpLanguage = QStringLiteral("de"); // the help pages' language ("de" or "en"); likewise
 
     // The menu font of the screen.
     QString MenuFontName = QStringLiteral("Arial");

@@ -29,7 +29,11 @@
     </message>
     <message>
         <source>Soll der Eintrag %1[ %2 ] aus der Liste [ %3 ] %1wirklich entfernt werden?</source>
-        <translation>Realy remove entry %1[ %2 ] from list [ %3 ]  ?</translation>
+        <translation>Really remove entry %1[ %2 ] from list [ %3 ]  ?</translation>
+    </message>
+    <message>
+        <source>Öffnen in aktueller Delphi IDE </source>
+        <translation>Open in current Delphi IDE </translation>
     </message>
 </context>
 <context>
@@ -258,12 +262,24 @@ It will not be overwritten.</translation>
         <translation>Program documentation</translation>
     </message>
     <message>
-        <source>Starte EXE</source>
-        <translation>Start Exe</translation>
-    </message>
-    <message>
         <source>Startet zugehörige Programm-Exe-Datei</source>
         <translation>Start Exe-Program</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Internetlink ausführen</source>
+        <translation>Open internet link</translation>
+    </message>
+    <message>
+        <source>Starte &amp;EXE</source>
+        <translation>Start &amp;Exe</translation>
+    </message>
+    <message>
+        <source>Kein Eintrag gewählt</source>
+        <translation>No entry selected</translation>
     </message>
 </context>
 <context>
@@ -277,12 +293,34 @@ It will not be overwritten.</translation>
         <translation>The IDE that started the program does not answer.</translation>
     </message>
     <message>
-        <source>Es existiert keine Dateit mit dem Namen: </source>
-        <translation>It does not exist a file with the name: </translation>
-    </message>
-    <message>
         <source>Projekt auswählen und in IDE öffnen...</source>
         <translation>Select a project and open it in an IDE...</translation>
+    </message>
+    <message>
+        <source>Es existiert keine Datei mit dem Namen: </source>
+        <translation>It does not exist a file with the name: </translation>
+    </message>
+</context>
+<context>
+    <name>HelpPages</name>
+    <message>
+        <source>Die Hilfeseite %1 wurde nicht gefunden.</source>
+        <translation>The help page %1 was not found.</translation>
+    </message>
+    <message>
+        <source>Die Hilfeseite %1 konnte nicht geöffnet werden.</source>
+        <translation>The help page %1 could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>IdeMenus</name>
+    <message>
+        <source>Öffnen in Delphi-Version:</source>
+        <translation>Open in Delphi version:</translation>
+    </message>
+    <message>
+        <source>Öffne in Lazarus Version:</source>
+        <translation>Open in Lazarus version:</translation>
     </message>
 </context>
 <context>
@@ -371,6 +409,13 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>ProjectListPanel</name>
+    <message>
+        <source>Keine Treffer</source>
+        <translation>No matches</translation>
+    </message>
+</context>
+<context>
     <name>TChild_Manager</name>
     <message>
         <source>Eigene Projekte</source>
@@ -406,7 +451,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Neuen Untergliederungseintrag hinzufügen</source>
-        <translation>Add s sub header</translation>
+        <translation>Add a sub header</translation>
     </message>
     <message>
         <source>Eintrag hinzufügen</source>
@@ -418,7 +463,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Projekt oder Datei-Eintrag hinzufügen &lt;F4&gt;</source>
-        <translation>Add ad project or a Link &lt;F4&gt;</translation>
+        <translation>Add a project or a Link &lt;F4&gt;</translation>
     </message>
     <message>
         <source>Unter-Programmeintrag einfügen</source>
@@ -459,10 +504,6 @@ It will not be overwritten.</translation>
     <message>
         <source>Öffne in Editor</source>
         <translation>Open in Editor</translation>
-    </message>
-    <message>
-        <source>Projekt in Editor öffnen &lt;Strg+E&lt;</source>
-        <translation>Open project in Quarn Editor &lt;Strg+E&gt;</translation>
     </message>
     <message>
         <source>Öffne in Delphi-IDE</source>
@@ -516,16 +557,16 @@ It will not be overwritten.</translation>
         <source>Umbenennen</source>
         <translation>Rename</translation>
     </message>
+    <message>
+        <source>Projekt in Editor öffnen &lt;Strg+E&gt;</source>
+        <translation>Open project in Quarn Editor &lt;Strg+E&gt;</translation>
+    </message>
 </context>
 <context>
     <name>TF_ChildDetails</name>
     <message>
         <source>Plattform / Bedingung</source>
         <translation>Platform / condition</translation>
-    </message>
-    <message>
-        <source>Validieren</source>
-        <translation>Validate</translation>
     </message>
     <message>
         <source>Pfad</source>
@@ -554,6 +595,10 @@ It will not be overwritten.</translation>
     <message>
         <source>Die Datei %1 konnte nicht gespeichert werden: %2</source>
         <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Validieren</source>
+        <translation>&amp;Validate</translation>
     </message>
 </context>
 <context>
@@ -620,19 +665,11 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>&amp;Suche starten</source>
-        <translation>Start search</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>&amp;Schließen</source>
-        <translation>Close</translation>
+        <translation>&amp;Start search</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Letzten Sucheinträge löschen</source>
@@ -655,12 +692,8 @@ It will not be overwritten.</translation>
         <translation>In additional files that are linked with the project</translation>
     </message>
     <message>
-        <source>Fügen Sie hier konkrete Dateinamen, absolut oder relativ zum Projektpfad hinzu (siehe Besipiele in der Hilfe).</source>
-        <translation>Add additional filenames here, absolut or relativ to the path of the project file</translation>
-    </message>
-    <message>
         <source>Netzwerkpfade ausschließen</source>
-        <translation>Exclude network pathes</translation>
+        <translation>Exclude network paths</translation>
     </message>
     <message>
         <source>Suche nach:</source>
@@ -676,7 +709,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Projektspalten:</source>
-        <translation>Project colums:</translation>
+        <translation>Project columns:</translation>
     </message>
     <message>
         <source>Framework:</source>
@@ -685,10 +718,6 @@ It will not be overwritten.</translation>
     <message>
         <source>Projekte:</source>
         <translation>Projects:</translation>
-    </message>
-    <message>
-        <source>Öffnen im Quarn Editor</source>
-        <translation>Open in Quarn Editor</translation>
     </message>
     <message>
         <source>Nach Öffnen, diesen Dialog:</source>
@@ -740,7 +769,23 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Konnte Datei nicht öffnen, Datei entweder nicht vorhanden oder Typ unbekannt!</source>
-        <translation>Can not open the file, it does not exist or filetype is unkown!</translation>
+        <translation>Can not open the file, it does not exist or filetype is unknown!</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Fügen Sie hier konkrete Dateinamen, absolut oder relativ zum Projektpfad hinzu (siehe Beispiele in der Hilfe).</source>
+        <translation>Add additional filenames here, absolute or relative to the path of the project file</translation>
+    </message>
+    <message>
+        <source>Öffnen im Quarn &amp;Editor</source>
+        <translation>Open in Quarn &amp;Editor</translation>
     </message>
 </context>
 <context>
@@ -763,11 +808,11 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation>Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -802,27 +847,11 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>&amp;Importieren</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Alle wählen</source>
-        <translation>Select all</translation>
-    </message>
-    <message>
-        <source>Alle abwählen</source>
-        <translation>Unselect all</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
+        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Selektieren Sie zunächst einen Knoten in einer der Projektlisten.</source>
@@ -836,16 +865,28 @@ It will not be overwritten.</translation>
         <source>Es wurden %1 Projekte ( %2 ) importiert!</source>
         <translation>%1 projects ( %2 ) imported!</translation>
     </message>
+    <message>
+        <source>Alle &amp;wählen</source>
+        <translation>&amp;Select all</translation>
+    </message>
+    <message>
+        <source>Alle a&amp;bwählen</source>
+        <translation>&amp;Unselect all</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProjDlg</name>
     <message>
         <source>Projektdatei (*.dproj, *.dpr, *.lpr):</source>
-        <translation>Proect file (*.dproj, *.dpr, *.lpr):</translation>
-    </message>
-    <message>
-        <source>Projekt wählen...</source>
-        <translation>Select Project...</translation>
+        <translation>Project file (*.dproj, *.dpr, *.lpr):</translation>
     </message>
     <message>
         <source>Projektbezeichnung</source>
@@ -864,24 +905,47 @@ It will not be overwritten.</translation>
         <translation>Application-Icon</translation>
     </message>
     <message>
-        <source>Icon auswählen...</source>
-        <translation>Select Icon...</translation>
-    </message>
-    <message>
-        <source>Automatische Erkennung</source>
-        <translation>Automatic recognition</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>&amp;Hilfe</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Das Bild konnte nicht geladen werden: </source>
         <translation>The picture could not be loaded: </translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Projekt &amp;wählen...</source>
+        <translation>Select &amp;Project...</translation>
+    </message>
+    <message>
+        <source>&amp;Icon auswählen...</source>
+        <translation>Select &amp;Icon...</translation>
+    </message>
+    <message>
+        <source>Automatische &amp;Erkennung</source>
+        <translation>A&amp;utomatic recognition</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TFrameInput</name>
+    <message>
+        <source>Bearbeiten...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>&amp;Eingabe:</source>
+        <translation>&amp;Input:</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 <context>
@@ -939,8 +1003,8 @@ It will not be overwritten.</translation>
         <translation>Paste file</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; gibt es hier schon. Soll sie ersetzt werden?</source>
-        <translation>The file &quot;%1&quot; already exists here. Replace it?</translation>
+        <source>Die Datei "%1" gibt es hier schon. Soll sie ersetzt werden?</source>
+        <translation>The file "%1" already exists here. Replace it?</translation>
     </message>
     <message>
         <source>Ersetzen</source>
@@ -955,16 +1019,16 @@ It will not be overwritten.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; konnte nicht kopiert werden.</source>
-        <translation>The file &quot;%1&quot; could not be copied.</translation>
+        <source>Die Datei "%1" konnte nicht kopiert werden.</source>
+        <translation>The file "%1" could not be copied.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist kein gültiger Dateiname.</source>
-        <translation>&quot;%1&quot; is not a valid file name.</translation>
+        <source>"%1" ist kein gültiger Dateiname.</source>
+        <translation>"%1" is not a valid file name.</translation>
     </message>
     <message>
-        <source>Die Datei &quot;%1&quot; gibt es schon.</source>
-        <translation>The file &quot;%1&quot; already exists.</translation>
+        <source>Die Datei "%1" gibt es schon.</source>
+        <translation>The file "%1" already exists.</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht umbenannt werden.</source>
@@ -973,15 +1037,15 @@ It will not be overwritten.</translation>
     <message numerus="yes">
         <source>Sollen %n Datei(en) endgültig gelöscht werden?</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message numerus="yes">
         <source>Sollen %n Datei(en) in den Papierkorb verschoben werden?</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform />
+            <numerusform />
         </translation>
     </message>
     <message>
@@ -1047,20 +1111,16 @@ It will not be overwritten.</translation>
 <context>
     <name>TIDEForm</name>
     <message>
-        <source>Zeige Ordner</source>
-        <translation>Show Dir</translation>
-    </message>
-    <message>
         <source>Starte IDE</source>
         <translation>Start IDE</translation>
     </message>
     <message>
-        <source>Installierte Delphi -IDE&apos;s</source>
-        <translation>Installed Delphi -IDE&apos;s</translation>
+        <source>Installierte Delphi -IDE's</source>
+        <translation>Installed Delphi -IDE's</translation>
     </message>
     <message>
-        <source>Installierte Lazarus-IDE&apos;s</source>
-        <translation>Installed Lazarus-IDE&apos;s</translation>
+        <source>Installierte Lazarus-IDE's</source>
+        <translation>Installed Lazarus-IDE's</translation>
     </message>
     <message>
         <source>Allgemein</source>
@@ -1068,7 +1128,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Pfade</source>
-        <translation>Pathes</translation>
+        <translation>Paths</translation>
     </message>
     <message>
         <source>Projekte</source>
@@ -1088,7 +1148,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Ausgewählte Einträge in Zwischenablage kopieren</source>
-        <translation>Copy selectes pathes to clipboard</translation>
+        <translation>Copy selected paths to clipboard</translation>
     </message>
     <message>
         <source>Pfad-Art (Plattform):</source>
@@ -1099,8 +1159,8 @@ It will not be overwritten.</translation>
         <translation>Path-Content:</translation>
     </message>
     <message>
-        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch &quot;%2&quot; getrennt).</source>
-        <translation>%1 entries was copied to the clipboard (pathes seperated by &quot;%2&quot;).</translation>
+        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch "%2" getrennt).</source>
+        <translation>%1 entries was copied to the clipboard (paths separated by "%2").</translation>
     </message>
     <message>
         <source>Die IDE, die das Programm gestartet hat, antwortet nicht.</source>
@@ -1117,6 +1177,10 @@ It will not be overwritten.</translation>
     <message>
         <source>Hilfe</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zeige &amp;Ordner</source>
+        <translation>Show &amp;Dir</translation>
     </message>
 </context>
 <context>
@@ -1214,7 +1278,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Kopiere selektierte Projektpfade in Zwischenablage</source>
-        <translation>Copy all selected project pathes to clipboard</translation>
+        <translation>Copy all selected project paths to clipboard</translation>
     </message>
     <message>
         <source>%1 Projekte</source>
@@ -1326,8 +1390,8 @@ It will not be overwritten.</translation>
         <translation>&amp;Save To Dest.</translation>
     </message>
     <message>
-        <source>Um die Dateien aus der Sicherung wieder in das Windows .net Verzeichnis zurück zu kopieren drücken Sie auf den Schalter &quot;Wiederherstellen&quot;.</source>
-        <translation>To copy the files from the backup back into the Windows .net directory, press the &quot;Restore&quot; button.</translation>
+        <source>Um die Dateien aus der Sicherung wieder in das Windows .net Verzeichnis zurück zu kopieren drücken Sie auf den Schalter "Wiederherstellen".</source>
+        <translation>To copy the files from the backup back into the Windows .net directory, press the "Restore" button.</translation>
     </message>
     <message>
         <source>&amp;Wiederherstellen</source>
@@ -1394,7 +1458,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>&amp;Projekte</source>
-        <translation>Projects</translation>
+        <translation>&amp;Projects</translation>
     </message>
     <message>
         <source>A&amp;ktionen</source>
@@ -1414,15 +1478,15 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>I&amp;nfo...</source>
-        <translation>About</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Info über Verzeichnispfade...</source>
-        <translation>Info about used pathes...</translation>
+        <translation>Info about used paths...</translation>
     </message>
     <message>
         <source>Projekte von wuppdi importieren...</source>
@@ -1430,7 +1494,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Information über Verzeichnisse...</source>
-        <translation>Info about used pathes...</translation>
+        <translation>Info about used paths...</translation>
     </message>
     <message>
         <source>Eigene Projekte</source>
@@ -1446,15 +1510,11 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Projekt in IDE öffnen</source>
-        <translation>Open projekt in IDE</translation>
+        <translation>Open project in IDE</translation>
     </message>
     <message>
         <source>Suchen</source>
         <translation>Search</translation>
-    </message>
-    <message>
-        <source>In Projekten suchen &lt;Ssstrg+F&gt;</source>
-        <translation>Search in projects</translation>
     </message>
     <message>
         <source>Zwischenablage</source>
@@ -1492,6 +1552,14 @@ It will not be overwritten.</translation>
         <source>Wiederholen</source>
         <translation>Redo</translation>
     </message>
+    <message>
+        <source>In Projekten suchen &lt;Strg+F&gt;</source>
+        <translation>Search in projects</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfethemen</source>
+        <translation>Help &amp;topics</translation>
+    </message>
 </context>
 <context>
     <name>Tf_About</name>
@@ -1524,11 +1592,11 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Delphi-Programmpfade</source>
-        <translation>Delphi program pathes</translation>
+        <translation>Delphi program paths</translation>
     </message>
     <message>
         <source>Lazarus-Programmpfade</source>
-        <translation>Lazarus program pathes</translation>
+        <translation>Lazarus program paths</translation>
     </message>
     <message>
         <source>Projekt-Spalten</source>
@@ -1544,71 +1612,39 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Programm-Pfade für Delphi-Versionen:</source>
-        <translation>Program-pathes for Delphi-IDE&apos;s</translation>
+        <translation>Program-paths for Delphi-IDE's</translation>
     </message>
     <message>
         <source>Normalerweise findet das Programm die Programm-Pfade von Delphi automatisch. Falls das einmal nicht gelingen sollte, oder das ermittelte Ergebnis nicht stimmt, können Sie das hier korrigieren. Geben Sie dazu den Namen der gewünschten Delphi-Exedatei beim passenden Eintrag ein. Alle Änderungen werden erst durch Bestätigung des Dialogs übernommen.</source>
         <translation>Normally, the program finds the program paths of Delphi automatically. If this does not work out, or the result is not correct, you can correct this here. Enter the name of the desired Delphi Exe file for the appropriate entry. All changes are only accepted by confirming the dialog.</translation>
     </message>
     <message>
-        <source>Hinzufügen</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
         <source>Programm-Pfade für Lazarus-Versionen:</source>
-        <translation>Program-pathes for Lazarus-IDE&apos;s</translation>
+        <translation>Program-paths for Lazarus-IDE's</translation>
     </message>
     <message>
-        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form &quot;Lazarus-Version#Programmfad.exe&quot;.</source>
-        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form &quot;Lazarus-Version # Programmfad.exe&quot;.</translation>
-    </message>
-    <message>
-        <source>Hinweis: Wenn Sie hier IDE&apos;s hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
-        <translation>If the change or edit IDE&apos;s here, then restart the program</translation>
+        <source>Hinweis: Wenn Sie hier IDE's hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
+        <translation>If the change or edit IDE's here, then restart the program</translation>
     </message>
     <message>
         <source>Standard Programm-Datenverzeichnis</source>
         <translation>Standard folder for programdata savings</translation>
     </message>
     <message>
-        <source>Im Systemordner &quot;Dokumente&quot;</source>
-        <translation>In the systemfolder &quot;documents&quot;</translation>
+        <source>Im Systemordner "Dokumente"</source>
+        <translation>In the systemfolder "documents"</translation>
     </message>
     <message>
         <source>Freie Verzeichnisauswahl</source>
         <translation>Free directory choice</translation>
     </message>
     <message>
-        <source>Auswählen...</source>
-        <translation>Select...</translation>
-    </message>
-    <message>
-        <source>1. Änderungen mit Datenmitnahme übernehmen</source>
-        <translation>1. Save changes and data</translation>
-    </message>
-    <message>
-        <source>2. Nur Datenverzeichnis ändern</source>
-        <translation>2. Change Data-Dir only</translation>
-    </message>
-    <message>
         <source>Programm-Datenverzeichnis ändern</source>
         <translation>Change the path where the programdata will be saved</translation>
-    </message>
-    <message>
-        <source>In bestimmten Fällen (z.B. arbeiten im Team über Netzwerk, etc) möchten Sie evtl. das Programm-Datenvezeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der verwalteten Projektlisten, etc. Die Ini-Datei wird immer im Standard-Programmdatenverzeichnis gespeichert.</source>
-        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program&apos;s data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
     </message>
     <message>
         <source>Klicken Sie hier, um die Änderungen zu übernehmen. Daten werden nur kopiert und bleiben an der alten Stelle erhalten.</source>
@@ -1624,7 +1660,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Dunkles Design</source>
-        <translation>User Dark Design</translation>
+        <translation>Use Dark Design</translation>
     </message>
     <message>
         <source>Änderungen erst beim nächsten Start der IDE wirksam</source>
@@ -1653,14 +1689,6 @@ It will not be overwritten.</translation>
     <message>
         <source>Öffnet Dateien, wenn der Quarn-Editor fehlt. %f steht für die Datei, %l für die Zeile, zum Beispiel: kate %f --line %l</source>
         <translation>Opens files when the Quarn editor is missing. %f stands for the file, %l for the line, for example: kate %f --line %l</translation>
-    </message>
-    <message>
-        <source>Anzahl der zu verwendenen Proojektspalten</source>
-        <translation>Number of columns to use</translation>
-    </message>
-    <message>
-        <source>Standardmaßig werden im Projekt Manager alle 5 Spalten angezeigt, um dort Ihre Projekte zu verwalten. Wollen Sie die Spalten reduzieren, können Sie hier eine geringere Anzahl der Spalten  wählen, so haben Sie z.B. mehr Platz um die Spalten breiter anzeigen zu lassen.</source>
-        <translation>By default, Project Manager displays all 5 columns to manage your projects. If you want to reduce the number of columns, you can choose a smaller number of columns here. So you have more space to make the columns wider.</translation>
     </message>
     <message>
         <source>Programm automatisch beenden</source>
@@ -1709,18 +1737,18 @@ ATTENTION: a change will only occur after program start (!).</translation>
         <translation>Lazarus- program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
+        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
         <comment>add</comment>
-        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
+        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
     </message>
     <message>
         <source>Lazarus - Programmdatei</source>
         <translation>Lazarus - program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
+        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
         <comment>edit</comment>
-        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
+        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
@@ -1754,16 +1782,60 @@ ATTENTION: a change will only occur after program start (!).</translation>
         <source>Der Katalog konnte nicht gespeichert werden. Aktion abgebrochen.</source>
         <translation>The catalogue could not be saved. Action cancelled.</translation>
     </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Hin&amp;zufügen</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Löschen</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form "Lazarus-Version#Programmpfad.exe".</source>
+        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form "Lazarus-Version # Programmpfad.exe".</translation>
+    </message>
+    <message>
+        <source>Aus&amp;wählen...</source>
+        <translation>&amp;Select...</translation>
+    </message>
+    <message>
+        <source>&amp;1. Änderungen mit Datenmitnahme übernehmen</source>
+        <translation>&amp;1. Save changes and data</translation>
+    </message>
+    <message>
+        <source>&amp;2. Nur Datenverzeichnis ändern</source>
+        <translation>&amp;2. Change Data-Dir only</translation>
+    </message>
+    <message>
+        <source>In bestimmten Fällen (z.B. arbeiten im Team über Netzwerk, etc) möchten Sie evtl. das Programm-Datenverzeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der verwalteten Projektlisten, etc. Die Ini-Datei wird immer im Standard-Programmdatenverzeichnis gespeichert.</source>
+        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program's data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
+    </message>
+    <message>
+        <source>Anzahl der zu verwendenden Projektspalten</source>
+        <translation>Number of columns to use</translation>
+    </message>
+    <message>
+        <source>Standardmäßig werden im Projekt Manager alle 5 Spalten angezeigt, um dort Ihre Projekte zu verwalten. Wollen Sie die Spalten reduzieren, können Sie hier eine geringere Anzahl der Spalten  wählen, so haben Sie z.B. mehr Platz um die Spalten breiter anzeigen zu lassen.</source>
+        <translation>By default, Project Manager displays all 5 columns to manage your projects. If you want to reduce the number of columns, you can choose a smaller number of columns here. So you have more space to make the columns wider.</translation>
+    </message>
 </context>
 <context>
     <name>TkvInput</name>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <source>?  Hilfe</source>
-        <translation>Help</translation>
+        <source>?  &amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -1773,20 +1845,20 @@ ATTENTION: a change will only occur after program start (!).</translation>
         <translation>Warning: The project was created using an older version of Delphi. </translation>
     </message>
     <message>
-        <source>Bevor Sie das Projekt öffnen: Stellen Sie sicher, dass in Ihrem aktuellen Delhpi alle notwendigen Komponenten installiert sind, die von diesem Projekt benötigt werden!</source>
-        <translation>Before opening the project: Make sure that in your current Delhpi all necessary components required by this project are installed!</translation>
-    </message>
-    <message>
         <source>Warnung: Das Projekt wurde mit einer neueren Version von Delphi erstellt. </source>
         <translation>Warning: The project was created with a newer version of Delphi. </translation>
     </message>
     <message>
-        <source>Öffnen Sie dieses Projekt nur, wenn dort keine neueren Eigenschaften oder Komponenten vorhanden sind die auch die gerade von Ihnen benutze Delphi-Version unterstützt!</source>
-        <translation>Only open this project if there are no newer properties or components therewhich also supports the Delphi version you are currently using!</translation>
-    </message>
-    <message>
         <source>Hier besteht ansonsten die Gefahr, dass Eigenschaften verloren gehen.</source>
         <translation>Otherwise there is a risk that properties will be lost.</translation>
+    </message>
+    <message>
+        <source>Bevor Sie das Projekt öffnen: Stellen Sie sicher, dass in Ihrem aktuellen Delphi alle notwendigen Komponenten installiert sind, die von diesem Projekt benötigt werden!</source>
+        <translation>Before opening the project: Make sure that in your current Delphi all necessary components required by this project are installed!</translation>
+    </message>
+    <message>
+        <source>Öffnen Sie dieses Projekt nur, wenn dort keine neueren Eigenschaften oder Komponenten vorhanden sind die auch die gerade von Ihnen benutzte Delphi-Version unterstützt!</source>
+        <translation>Only open this project if there are no newer properties or components there which also supports the Delphi version you are currently using!</translation>
     </message>
 </context>
 </TS>

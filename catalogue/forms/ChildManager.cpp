@@ -204,7 +204,7 @@ void TChild_Manager::buildMenu()
                                         ProgramPicture::FromClipboard, true);
     popOpenInQuarnEditor =
         command(this, "popOpenInQuarnEditor", tr("Öffne im Quarn Editor"), ProgramPicture::OpenInEditor, true);
-    setToolbarTexts(popOpenInQuarnEditor, tr("Öffne in Editor"), tr("Projekt in Editor öffnen <Strg+E<"));
+    setToolbarTexts(popOpenInQuarnEditor, tr("Öffne in Editor"), tr("Projekt in Editor öffnen <Strg+E>"));
     popOpenInSelDelphi =
         command(this, "popOpenInSelDelphi", tr("Öffne in Delphi-IDE"), ProgramPicture::OpenInDelphi, true);
     // Its caption names the IDE of the entry shown and is the same in both languages.

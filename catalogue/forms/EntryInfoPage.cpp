@@ -214,8 +214,8 @@ EntryInfoPage::EntryInfoPage(const IdeMenus &ideMenus, QWidget *parent) : QWidge
     mPInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     popInfo = new QMenu(this);
     popInfo->setObjectName(QStringLiteral("popInfo"));
-    d->copyAction = popInfo->addAction(QStringLiteral("Kopieren"), this, &EntryInfoPage::copyNote);
-    d->linkAction = popInfo->addAction(QStringLiteral("Internetlink ausführen"), this, &EntryInfoPage::openNoteLink);
+    d->copyAction = popInfo->addAction(tr("Kopieren"), this, &EntryInfoPage::copyNote);
+    d->linkAction = popInfo->addAction(tr("Internetlink ausführen"), this, &EntryInfoPage::openNoteLink);
     mPInfo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mPInfo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { popInfo->popup(mPInfo->viewport()->mapToGlobal(at)); });
@@ -276,9 +276,10 @@ EntryInfoPage::EntryInfoPage(const IdeMenus &ideMenus, QWidget *parent) : QWidge
 
     lbDate->setToolTip(tr("Datum der Projektdatei (.dproj /.lpi or .dpr/lpr)   "));
     lbSrc->setText(tr("Programm-Dokumentation"));
-    bnRunProg->setText(tr("Starte EXE"));
+    bnRunProg->setText(tr("Starte &EXE"));
     bnRunProg->setToolTip(tr("Startet zugehörige Programm-Exe-Datei"));
     showDocumentation(EntryInfo());
+    showNoSelection();
 }
 
 EntryInfoPage::~EntryInfoPage()
@@ -301,6 +302,12 @@ EntryInfo EntryInfoPage::showNode(const CatalogueNode *node, const QString &tree
     showDocumentation(info);
     showPictures(info);
     return info;
+}
+
+void EntryInfoPage::showNoSelection()
+{
+    lbProjName->setText(tr("Kein Eintrag gewählt"));
+    showDocumentation(EntryInfo());
 }
 
 void EntryInfoPage::clearEntry()

@@ -20,6 +20,7 @@ public:
     ~EntryInfoPage() override;
 
     // Shows `node` of the list named `treeName` ("TVProj" ... "TVProj5"); null clears the date only.
+    // Until the first node is shown the page says "Kein Eintrag gewählt".
     // Returns what was worked out, so the caller can set the parts that live elsewhere (the warning
     // button, the IDE command's caption, the open-in-IDE glyph).
     EntryInfo showNode(const CatalogueNode *node, const QString &treeName);
@@ -52,6 +53,8 @@ private:
     void showPictures(const EntryInfo &info);
     void showDocumentation(const EntryInfo &info);
     void clearEntry();
+    // "Kein Eintrag gewählt" in place of the name.
+    void showNoSelection();
     // The note menu.
     void copyNote();
     void openNoteLink();

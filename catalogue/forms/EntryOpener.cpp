@@ -233,7 +233,7 @@ void EntryOpener::runCompiledProgram(const CatalogueNode *entry, QWidget *button
         settle(launcher().runProgram(found.exe));
         return;
     }
-    tell(tr("Es existiert keine Dateit mit dem Namen: ") + QStringLiteral("\n\n") +
+    tell(tr("Es existiert keine Datei mit dem Namen: ") + QStringLiteral("\n\n") +
          QDir::toNativeSeparators(found.exe));
 }
 

@@ -56,7 +56,10 @@ TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
 
     lbProjFile = new QLabel(tr("Projektdatei (*.dproj, *.dpr, *.lpr):"));
     edProjFile = new QLineEdit;
-    bnOpenPr = new QPushButton(tr("Projekt wählen..."));
+    lbFileMissing = new QLabel(tr("Datei nicht gefunden"));
+    lbFileMissing->setObjectName(QStringLiteral("lbFileMissing"));
+    lbFileMissing->hide();
+    bnOpenPr = new QPushButton(tr("Projekt &wählen..."));
     lbProjName = new QLabel(tr("Projektbezeichnung"));
     edProjName = new QLineEdit;
     lbInfo = new QLabel(tr("Kurzinfo:"));
@@ -75,18 +78,19 @@ TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
     Image1 = new QLabel;
     Image1->setFixedSize(PictureSize, PictureSize);
     Image1->setScaledContents(true);
-    bnSelectIcon = new QPushButton(tr("Icon auswählen..."));
+    bnSelectIcon = new QPushButton(tr("&Icon auswählen..."));
     bnSelectIcon->setToolTip(QStringLiteral("Image auswählen / ändern"));
-    bnAuto = new QPushButton(tr("Automatische Erkennung"));
-    bnOK = new QPushButton(QStringLiteral("OK"));
+    bnAuto = new QPushButton(tr("Automatische &Erkennung"));
+    bnOK = new QPushButton(QStringLiteral("&OK"));
     bnOK->setDefault(true);
-    bnCancel = new QPushButton(tr("Abbrechen"));
+    bnCancel = new QPushButton(tr("&Abbrechen"));
     bnHelp = new QPushButton(tr("&Hilfe"));
-    bnCancelAll = new QPushButton(QStringLiteral("Alles abbrechen"));
+    bnCancelAll = new QPushButton(QStringLiteral("Alles a&bbrechen"));
     bnCancelAll->hide();
 
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(edProjFile, 1);
+    fileRow->addWidget(lbFileMissing);
     fileRow->addWidget(bnOpenPr);
     auto *iconRow = new QHBoxLayout;
     iconRow->addWidget(Image1);
@@ -129,6 +133,17 @@ TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
     connect(bnHelp, &QPushButton::clicked, this, &TF_ProjDlg::bnHelpClick);
     connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edProjFile, &QLineEdit::textChanged, this, &TF_ProjDlg::showFileState);
+    connect(edProjName, &QLineEdit::textChanged, this, &TF_ProjDlg::showFileState);
+    showFileState();
+}
+
+void TF_ProjDlg::showFileState()
+{
+    const QString file = edProjFile->text();
+    lbFileMissing->setVisible(!file.isEmpty() && !QFileInfo(file).isFile());
+    // With neither a file nor a name there is nothing to keep.
+    bnOK->setEnabled(!file.isEmpty() || !edProjName->text().isEmpty());
 }
 
 TF_ProjDlg::~TF_ProjDlg() = default;
@@ -180,6 +195,9 @@ void TF_ProjDlg::bnAutoClick()
     lastRecognition = found;
     DVersion = found.DVersion;
     FrameWork = found.project.FrameWork;
+    // An entry without a name is named after its project file.
+    if (edProjName->text().isEmpty())
+        edProjName->setText(QFileInfo(file).completeBaseName());
     showRecognised(found.icon);
     // A Lazarus version the list does not know yet is added to it.
     if (found.kind == ProjectKind::Lazarus && cbDevVersion->currentIndex() < 0) {

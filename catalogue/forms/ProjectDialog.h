@@ -61,6 +61,8 @@ public:
     void bnHelpClick();
 
 private:
+    // "Datei nicht gefunden" beside a project file that is not there; OK only with a file or a name.
+    void showFileState();
     void showPicture(const QImage &picture);
     // Shows what the automatic recognition found: the icon, the framework and the IDE.
     void showRecognised(const ProjectIcon &icon);
@@ -72,6 +74,7 @@ private:
     QImage shownPicture;
     std::optional<ProjectRecognition> lastRecognition;
     QLabel *lbProjFile;
+    QLabel *lbFileMissing;
     QLabel *lbProjName;
     QLabel *lbInfo;
     QLabel *lbFramework;

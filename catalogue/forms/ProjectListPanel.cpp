@@ -100,6 +100,18 @@ ProjectListPanel::ProjectListPanel(int number, CatalogueModel &listModel, QWidge
             applyFilter();
     });
 
+    // An empty result list says so, in the list's place.
+    lbNoMatches = new QLabel(tr("Keine Treffer"), lbProj->viewport());
+    lbNoMatches->setObjectName(numbered("lbNoMatches", number));
+    lbNoMatches->setAlignment(Qt::AlignCenter);
+    lbNoMatches->setEnabled(false);
+    auto *placeholder = new QVBoxLayout(lbProj->viewport());
+    placeholder->addWidget(lbNoMatches, 0, Qt::AlignHCenter | Qt::AlignTop);
+    const auto tellMatches = [this] { lbNoMatches->setVisible(results->rowCount() == 0); };
+    connect(results, &QAbstractItemModel::modelReset, this, tellMatches);
+    connect(results, &QAbstractItemModel::rowsInserted, this, tellMatches);
+    connect(results, &QAbstractItemModel::rowsRemoved, this, tellMatches);
+
     stack = new QStackedWidget(this);
     stack->addWidget(tree);
     stack->addWidget(lbProj);

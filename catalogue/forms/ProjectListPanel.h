@@ -47,6 +47,7 @@ public:
     ProjectTreeView *tree;
     CatalogueModel *model;
     QListView *lbProj;
+    QLabel *lbNoMatches; // "Keine Treffer" over an empty result list
     FilterResultModel *results;
 
 signals:

@@ -66,7 +66,7 @@ TF_FindWin::TF_FindWin(const QList<TopLevelWindow> &windows, ProjectSearch proje
     bnOK->setDefault(true);
     bnCancel = new QPushButton(tr("&Abbrechen"), this);
     bnCancel->setObjectName(QStringLiteral("bnCancel"));
-    bnHelp = new QPushButton(tr("Hilfe"), this);
+    bnHelp = new QPushButton(tr("&Hilfe"), this);
     bnHelp->setObjectName(QStringLiteral("bnHelp"));
     bnHelp->hide(); // there is no help page for the finder
 

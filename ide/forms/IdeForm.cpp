@@ -56,7 +56,7 @@ QLineEdit *readOnlyField(QWidget *parent, const char *name)
 
 QPushButton *showDirButton(QWidget *parent, const char *name)
 {
-    auto *button = new QPushButton(TIDEForm::tr("Zeige Ordner"), parent);
+    auto *button = new QPushButton(TIDEForm::tr("Zeige &Ordner"), parent);
     button->setObjectName(QLatin1String(name));
     button->setIcon(programIcon(ProgramPicture::ShowFolder));
     return button;

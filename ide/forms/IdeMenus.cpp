@@ -43,7 +43,7 @@ IdeMenus::IdeMenus(QWidget *owner)
 {
     popDelphi->setObjectName(QStringLiteral("PopOpenInDelphi"));
     popDelphi->setToolTipsVisible(true);
-    delphiTitle = popDelphi->addAction(QStringLiteral("Öffen in Delphi-Version:"));
+    delphiTitle = popDelphi->addAction(tr("Öffnen in Delphi-Version:"));
     delphiTitle->setObjectName(QStringLiteral("m_OpenInDelphi"));
     delphiTitle->setEnabled(false);
     delphiSeparator = popDelphi->addSeparator();
@@ -51,7 +51,7 @@ IdeMenus::IdeMenus(QWidget *owner)
 
     popLazarus->setObjectName(QStringLiteral("PopOpenInLazarus"));
     popLazarus->setToolTipsVisible(true);
-    lazarusTitle = popLazarus->addAction(QStringLiteral("Öffne in Lazarus Version:"));
+    lazarusTitle = popLazarus->addAction(tr("Öffne in Lazarus Version:"));
     lazarusTitle->setObjectName(QStringLiteral("mOpenInLazarus"));
     lazarusTitle->setEnabled(false);
     lazarusSeparator = popLazarus->addSeparator();
@@ -119,7 +119,10 @@ void IdeMenus::build(const QList<FoundIde> &delphiIdes, const QList<FoundIde> &l
                    iconOf(smallPictures.picture(i), largePictures.picture(i)));
     }
 
+    newestDelphiName = newestDelphiIde(delphiIdes);
     lazarusFound = lazarusIdes;
+    lazarusNames->clear();
+    lazarusNames->addItems(lazarusChoiceNames(lazarusVersionNameList(), lazarusIdes));
     for (const FoundIde &ide : lazarusIdes) {
         const int picture = lazarusPictureIndex(ide.name);
         addIdeItem(popLazarus, ide, picture, iconOf(lazarusPictures.picture(picture), QImage()));

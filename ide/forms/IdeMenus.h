@@ -51,9 +51,13 @@ public:
     // The two Lazarus pictures (see lazarusPicture()).
     const IdeImageList &ilLaz() const { return lazarusPictures; }
 
-    // Hidden, owner-drawn lists of the 28 Delphi names and the 14 fixed Lazarus names.
+    // Hidden, owner-drawn lists of the 28 Delphi names, and of the 14 fixed Lazarus names followed by
+    // every other Lazarus IDE found.
     QComboBox *cbDVersions() const { return delphiNames; }
     QComboBox *CBLVersions() const { return lazarusNames; }
+
+    // The newest Delphi IDE found; empty when none was.
+    QString newestDelphi() const { return newestDelphiName; }
 
     // The executable of the menu entry whose text is `name`; empty when there is none.
     QString delphiExecutable(const QString &name) const;
@@ -80,6 +84,7 @@ private:
 
     PictureSource pictureOf;
     QList<FoundIde> lazarusFound; // in menu order
+    QString newestDelphiName;
     IdeImageList smallPictures{16};
     IdeImageList largePictures{32};
     IdeImageList lazarusPictures{16};

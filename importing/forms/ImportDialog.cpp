@@ -63,10 +63,10 @@ TF_ImportProj::TF_ImportProj(CatalogueDocument &document, const IdeMenus &ides, 
     pb->setValue(0);
     bnImport = new QPushButton(tr("&Importieren"));
     bnImport->setDefault(true);
-    bnSelAll = new QPushButton(tr("Alle wählen"));
-    bnUselAll = new QPushButton(tr("Alle abwählen"));
-    bnCancelImport = new QPushButton(tr("Abbrechen"));
-    bnClose = new QPushButton(tr("Schließen"));
+    bnSelAll = new QPushButton(tr("Alle &wählen"));
+    bnUselAll = new QPushButton(tr("Alle a&bwählen"));
+    bnCancelImport = new QPushButton(tr("&Abbrechen"));
+    bnClose = new QPushButton(tr("&Schließen"));
     bnHelp = new QPushButton(tr("&Hilfe"));
     for (QPushButton *button : {bnSelAll, bnUselAll, bnCancelImport, bnClose, bnHelp})
         button->setAutoDefault(false);

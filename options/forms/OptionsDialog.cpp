@@ -111,7 +111,7 @@ Tfrm_Options::Tfrm_Options(IdeMenus &ides, CatalogueDocument &catalogue, QWidget
     bnOK = button(QStringLiteral("&Ok"), "bnOK", this);
     bnOK->setDefault(true);
     bnCancel = button(tr("&Abbrechen"), "bnCancel", this);
-    bnHelp = button(program().UILanguage == QLatin1String("EN") ? QStringLiteral("Help") : QString(), "bnHelp", this);
+    bnHelp = button(tr("&Hilfe"), "bnHelp", this);
     bnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -157,7 +157,7 @@ void Tfrm_Options::buildDelphiPage()
     lbDVers = new QListWidget(page);
     lbDVers->setObjectName(QStringLiteral("lbDVers"));
     lbDVers->setItemDelegate(new PathLineDelegate(lbDVers));
-    bnEdit = button(tr("Bearbeiten"), "bnEdit", page);
+    bnEdit = button(tr("&Bearbeiten"), "bnEdit", page);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(title(tr("Programm-Pfade für Delphi-Versionen:"), page));
     layout->addWidget(lbDVers, 1);
@@ -178,9 +178,9 @@ void Tfrm_Options::buildLazarusPage()
     lbLVers = new QListWidget(page);
     lbLVers->setObjectName(QStringLiteral("lbLVers"));
     lbLVers->setItemDelegate(new PathLineDelegate(lbLVers));
-    bnAddLaz = button(tr("Hinzufügen"), "bnAddLaz", page);
-    bnEditLaz = button(tr("Bearbeiten"), "bnEditLaz", page);
-    bnDelLaz = button(tr("Löschen"), "bnDelLaz", page);
+    bnAddLaz = button(tr("Hin&zufügen"), "bnAddLaz", page);
+    bnEditLaz = button(tr("&Bearbeiten"), "bnEditLaz", page);
+    bnDelLaz = button(tr("&Löschen"), "bnDelLaz", page);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(bnAddLaz);
@@ -193,7 +193,7 @@ void Tfrm_Options::buildLazarusPage()
     layout->addWidget(note(tr("Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie "
                               "mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge "
                               "ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form "
-                              "\"Lazarus-Version#Programmfad.exe\"."),
+                              "\"Lazarus-Version#Programmpfad.exe\"."),
                            page));
     layout->addWidget(note(
         tr("Hinweis: Wenn Sie hier IDE's hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen."),
@@ -215,9 +215,9 @@ void Tfrm_Options::buildDataFolderPage()
     edDataFree = new QLineEdit(page);
     edDataStandard->setReadOnly(true);
     edDataDocuments->setReadOnly(true);
-    bnSelectDir = button(tr("Auswählen..."), "bnSelectDir", page);
-    bnDataWithCopy = button(tr("1. Änderungen mit Datenmitnahme übernehmen"), "bnDataWithCopy", page);
-    bnDataOnly = button(tr("2. Nur Datenverzeichnis ändern"), "bnDataOnly", page);
+    bnSelectDir = button(tr("Aus&wählen..."), "bnSelectDir", page);
+    bnDataWithCopy = button(tr("&1. Änderungen mit Datenmitnahme übernehmen"), "bnDataWithCopy", page);
+    bnDataOnly = button(tr("&2. Nur Datenverzeichnis ändern"), "bnDataOnly", page);
     auto *free = new QHBoxLayout;
     free->addWidget(edDataFree, 1);
     free->addWidget(bnSelectDir);
@@ -230,7 +230,7 @@ void Tfrm_Options::buildDataFolderPage()
     layout->addWidget(rbDataFree);
     layout->addLayout(free);
     layout->addWidget(note(tr("In bestimmten Fällen (z.B. arbeiten im Team über Netzwerk, etc) möchten Sie evtl. das "
-                              "Programm-Datenvezeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der "
+                              "Programm-Datenverzeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der "
                               "verwalteten Projektlisten, etc. Die Ini-Datei wird immer im "
                               "Standard-Programmdatenverzeichnis gespeichert."),
                            page));
@@ -310,9 +310,9 @@ void Tfrm_Options::buildColumnsPage()
     cbColumns->addItems(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("Anzahl der zu verwendenen Proojektspalten"), page));
+    layout->addWidget(new QLabel(tr("Anzahl der zu verwendenden Projektspalten"), page));
     layout->addWidget(cbColumns, 0, Qt::AlignLeft);
-    layout->addWidget(note(tr("Standardmaßig werden im Projekt Manager alle 5 Spalten angezeigt, um dort Ihre Projekte "
+    layout->addWidget(note(tr("Standardmäßig werden im Projekt Manager alle 5 Spalten angezeigt, um dort Ihre Projekte "
                               "zu verwalten. Wollen Sie die Spalten reduzieren, können Sie hier eine geringere Anzahl "
                               "der Spalten  wählen, so haben Sie z.B. mehr Platz um die Spalten breiter anzeigen zu "
                               "lassen."),

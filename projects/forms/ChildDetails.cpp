@@ -81,9 +81,9 @@ TF_ChildDetails::TF_ChildDetails(QWidget *parent) : QWidget(parent)
     auto *infoRow = new QHBoxLayout;
     lbBuildtype = label(QStringLiteral("-"), "lbBuildtype", values);
     lbValCount = label(QStringLiteral("-"), "lbValCount", values);
-    bnValidate = new QPushButton(tr("Validieren"), values);
+    bnValidate = new QPushButton(tr("&Validieren"), values);
     bnValidate->setObjectName(QStringLiteral("bnValidate"));
-    bnExportSettings = new QPushButton(QStringLiteral("Export"), values);
+    bnExportSettings = new QPushButton(QStringLiteral("E&xport"), values);
     bnExportSettings->setObjectName(QStringLiteral("bnExportSettings"));
     bnExportSettings->setEnabled(false);
     infoRow->addWidget(lbBuildtype, 1);

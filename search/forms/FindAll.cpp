@@ -109,9 +109,9 @@ TF_FindAll::TF_FindAll(const FindAllSource &findSource, QWidget *parent)
     pb->setValue(0);
     bnStartSearch = new QPushButton(tr("&Suche starten"));
     bnStartSearch->setEnabled(false);
-    bnCancelImport = new QPushButton(tr("Abbrechen"));
+    bnCancelImport = new QPushButton(tr("&Abbrechen"));
     bnCancelImport->setEnabled(false);
-    bnClose = new QPushButton(tr("&Schließen"));
+    bnClose = new QPushButton(tr("S&chließen"));
     bnHelp = new QPushButton(tr("&Hilfe"));
     for (QPushButton *button : {bnStartSearch, bnCancelImport, bnClose, bnHelp, bnOpen})
         button->setAutoDefault(false);
@@ -178,7 +178,7 @@ QWidget *TF_FindAll::makeCriteriaPage()
     cbSearchInProjectFiles->setChecked(true);
     cbSearchInAdditionalFiles = new QCheckBox(tr("In zusätzlichen, mit dem Projekt verbundenen Dateien"));
     auto *lbShortInfo = new QLabel(tr("Fügen Sie hier konkrete Dateinamen, absolut oder relativ zum Projektpfad "
-                                      "hinzu (siehe Besipiele in der Hilfe)."));
+                                      "hinzu (siehe Beispiele in der Hilfe)."));
     lbShortInfo->setWordWrap(true);
     mMoreFiles = new QPlainTextEdit;
     mMoreFiles->setObjectName(QStringLiteral("mMoreFiles"));
@@ -255,7 +255,7 @@ QWidget *TF_FindAll::makeResultPage()
     TVFind->header()->setStretchLastSection(false);
     TVFind->installEventFilter(this);
     lbFound = new QLabel;
-    bnOpen = new QPushButton(tr("Öffnen im Quarn Editor"));
+    bnOpen = new QPushButton(tr("Öffnen im Quarn &Editor"));
     cbSel = new QComboBox;
     for (const char *text : AfterOpenTexts)
         cbSel->addItem(tr(text));

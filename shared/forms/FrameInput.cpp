@@ -41,7 +41,7 @@ protected:
 TFrameInput::TFrameInput(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrameInput"));
-    setWindowTitle(QStringLiteral("Bearbeiten..."));
+    setWindowTitle(tr("Bearbeiten..."));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
@@ -54,16 +54,16 @@ TFrameInput::TFrameInput(QWidget *parent) : QDialog(parent)
     lbPrompt->setObjectName(QStringLiteral("lbPrompt"));
     QFrame *headPanel = MakeHeadPanel(this, 73, ThemeColour::NoteBannerBack, Image1, lbPrompt);
 
-    lbInput = new QLabel(QStringLiteral("Eingabe:"), this);
+    lbInput = new QLabel(tr("&Eingabe:"), this);
     lbInput->setObjectName(QStringLiteral("lbInput"));
     edInput = new NoSelectLineEdit(this);
     edInput->setObjectName(QStringLiteral("edInput"));
     lbInput->setBuddy(edInput);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    bnCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+    bnCancel = new QPushButton(tr("&Abbrechen"), this);
     bnCancel->setObjectName(QStringLiteral("bnCancel"));
     bnCancel->setAutoDefault(false);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -50,7 +50,7 @@ Tf_Info::Tf_Info(QWidget *parent) : QDialog(parent)
     bevelLayout->setContentsMargins(2, 2, 2, 2);
     bevelLayout->addWidget(mInfo);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);

@@ -88,13 +88,13 @@ TkvInput::TkvInput(QWidget *parent) : QDialog(parent)
     notePalette.setColor(QPalette::WindowText, themeColour(ThemeColour::AlertText, notePalette));
     lbMoreInfo->setPalette(notePalette);
 
-    bnOK = new QPushButton(QStringLiteral("OK"), this);
+    bnOK = new QPushButton(QStringLiteral("&OK"), this);
     bnOK->setObjectName(QStringLiteral("bnOK"));
     bnOK->setDefault(true);
-    bnESC = new QPushButton(tr("Abbrechen"), this);
+    bnESC = new QPushButton(tr("&Abbrechen"), this);
     bnESC->setObjectName(QStringLiteral("bnESC"));
     bnESC->setAutoDefault(false);
-    bnHelp = new QPushButton(tr("?  Hilfe"), this);
+    bnHelp = new QPushButton(tr("?  &Hilfe"), this);
     bnHelp->setObjectName(QStringLiteral("bnHelp"));
     bnHelp->setAutoDefault(false);
 

@@ -71,7 +71,7 @@ Tf_MoreInfo::Tf_MoreInfo(QWidget *parent) : QDialog(parent)
     lbHint->setObjectName(QStringLiteral("lbHint"));
     lbHint->setWordWrap(true);
 
-    bnOK = new QPushButton(QStringLiteral("OK"), this);
+    bnOK = new QPushButton(QStringLiteral("&OK"), this);
     bnOK->setObjectName(QStringLiteral("bnOK"));
     bnOK->setDefault(true);
     connect(bnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,8 @@
 #include "app/MainForm.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/forms/ChildManager.h"
+#include "catalogue/forms/EntryInfoPage.h"
+#include "catalogue/forms/FilterResults.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
 #include "options/forms/OptionsDialog.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -75,15 +78,51 @@ TEST_F(MainFormTest, KeepsACatalogueAcrossARestart)
     EXPECT_EQ(ReadSettingString("Optionen", "LastSelectedTV", ""), "TVProj");
     EXPECT_GT(ReadSettingInteger("Optionen", "DetailsWidth", -1), 0);
 
-    // The restart reads what was saved; the remembered node comes back when the view is shown again.
+    // The restart reads what was saved and selects the remembered node at once, and shows it.
     program().LastSelectedProjNodeText = ReadSettingString("Optionen", "LastSelectedProjNodeText", "");
     program().LastSelectedTV = ReadSettingString("Optionen", "LastSelectedTV", "");
     auto form = start();
     TChild_Manager *view = form->childManager();
-    EXPECT_NE(FindNodeByPath(view->projectLists().TVProj(), "Archiv\\VCL\\Ideen"), nullptr);
-    EXPECT_EQ(NodePath(view->TVProj()->selectedNode()), "Aktuelle Projekte");
+    EXPECT_EQ(NodePath(view->TVProj()->selectedNode()), "Archiv\\VCL\\Ideen");
+    // Shown too: a heading has no name line, and the page no longer waits for a selection.
+    EXPECT_EQ(view->infoPage->lbProjName->text(), "");
     form->bnShowProjects->click();
     EXPECT_EQ(NodePath(view->TVProj()->selectedNode()), "Archiv\\VCL\\Ideen");
+}
+
+TEST_F(MainFormTest, EmptyStatesSayWhatIsMissing)
+{
+    for (const bool english : {false, true}) {
+        inLanguage(english, [&] {
+            // Nothing remembered: the information area says that nothing is selected yet.
+            program().LastSelectedProjNodeText.clear();
+            auto form = start();
+            TChild_Manager *view = form->childManager();
+            EXPECT_EQ(view->infoPage->lbProjName->text(), english ? "No entry selected" : "Kein Eintrag gewählt");
+
+            // A filter without matches says so in place of the list; one with matches does not.
+            ProjectListPanel *panel = view->panel(0);
+            panel->setFilterText(QStringLiteral("zzzz"));
+            EXPECT_TRUE(panel->resultsShown());
+            EXPECT_TRUE(panel->lbNoMatches->isVisibleTo(panel));
+            EXPECT_EQ(panel->lbNoMatches->text(), english ? "No matches" : "Keine Treffer");
+            select(*form, "Archiv");
+            fillNextEntryDialog(root.path() + "/Billing.dproj", "Billing");
+            view->pmi_AddEntryClick();
+            panel->setFilterText(QStringLiteral("Bill"));
+            EXPECT_GT(panel->results->rowCount(), 0);
+            EXPECT_FALSE(panel->lbNoMatches->isVisibleTo(panel));
+            form.reset();
+
+            // A remembered node that is gone leaves it so too.
+            program().LastSelectedProjNodeText = QStringLiteral("Archiv\\Gone");
+            program().LastSelectedTV = QStringLiteral("TVProj");
+            auto again = start();
+            EXPECT_EQ(again->childManager()->infoPage->lbProjName->text(),
+                      english ? "No entry selected" : "Kein Eintrag gewählt");
+            return 0;
+        });
+    }
 }
 
 TEST_F(MainFormTest, SlaveModeSavesEveryChangeAndNotAtClosing)
@@ -118,8 +157,8 @@ TEST_F(MainFormTest, ShowsEnglishTextsWhenTheLanguageIsEN)
     auto form = start();
     EXPECT_EQ(form->bnOwnFav->text(), "Own Projects");
     EXPECT_EQ(form->Datei1->title(), "&File");
-    EXPECT_EQ(form->bnAddEntry->toolTip(), "Add ad project or a Link <F4>");
-    EXPECT_EQ(form->InformationberVerzeichnisse1->text(), "Info about used pathes...");
+    EXPECT_EQ(form->bnAddEntry->toolTip(), "Add a project or a Link <F4>");
+    EXPECT_EQ(form->InformationberVerzeichnisse1->text(), "Info about used paths...");
     EXPECT_EQ(form->childManager()->pmi_AddEntry->text(), "Add entry");
 }
 

@@ -153,3 +153,26 @@ TEST_F(StartUpTest, HandOffToARunningSlaveInstance)
     windows.windows.removeLast();
     EXPECT_FALSE(handOffToSlaveInstance(parseCommandLine({"prog", "x"})));
 }
+
+TEST_F(StartUpTest, CurrentIdeIsTheNewestDelphiFoundOutsideSlaveMode)
+{
+    start();
+    const struct {
+        QStringList args;
+        const char *newest;
+        const char *current;
+    } cases[] = {
+        {{"prog"}, "Delphi 11 Alexandria", "Delphi 11 Alexandria"},
+        {{"prog"}, "", "Delphi 12 Athens"}, // nothing found: the program's own default
+        {{"prog", "Slave", "Delphi 10.4 Sydney", "1"}, "Delphi 11 Alexandria", "Delphi 10.4 Sydney"},
+    };
+    for (const auto &c : cases) {
+        program() = ProgramValues{};
+        settleMainWindowValues(parseCommandLine(c.args));
+        const QString catalogue = program().CatalogueFileName;
+        settleCurrentIde(QString::fromUtf8(c.newest));
+        EXPECT_EQ(program().CurrentIDE, QLatin1String(c.current)) << c.args.join(' ').toStdString();
+        // The catalogue stays the one settled from the command line.
+        EXPECT_EQ(program().CatalogueFileName, catalogue);
+    }
+}

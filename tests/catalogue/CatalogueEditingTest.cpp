@@ -104,9 +104,9 @@ TEST(CatalogueEditing, RemoveQuestionWarnsAboutChildren)
         {true, false,
          "Soll der Eintrag \r\n\r\n[ Billing ] aus der Liste [ Delphi-FMX ] \r\n\r\nwirklich entfernt werden?"
          "\r\n\r\nACHTUNG (!) Der Eintrag hat weitere Untereinträge, die auch entfernt werden."},
-        {false, true, "Realy remove entry \r\n\r\n[ Billing ] from list [ Delphi-FMX ]  ?"},
+        {false, true, "Really remove entry \r\n\r\n[ Billing ] from list [ Delphi-FMX ]  ?"},
         {true, true,
-         "Realy remove entry \r\n\r\n[ Billing ] from list [ Delphi-FMX ]  ?"
+         "Really remove entry \r\n\r\n[ Billing ] from list [ Delphi-FMX ]  ?"
          "\r\n\r\nATTENTION (!) The entry has sub entries, that will be also removed."},
     };
     for (const Case &test : cases)
@@ -239,18 +239,19 @@ TEST(CatalogueEditing, TreeMenuFollowsTheSelectedNode)
         bool english;
         const char *ideCaption;
         int image;
+        const char *currentIdeCaption;
     };
     const Case entries[] = {
-        {l.billing, false, "Öffne in Delphi-IDE ( Delphi 11 )", 10},
-        {l.billing, true, "Open in Delphi-IDE ( Delphi 11 )", 10},
-        {l.ledger, false, "Öffne in Lazarus-IDE ( Lazarus 2.0 )", 11},
-        {l.ledger, true, "Open in Lazarus-IDE ( Lazarus 2.0 )", 11},
+        {l.billing, false, "Öffne in Delphi-IDE ( Delphi 11 )", 10, "Öffnen in aktueller Delphi IDE ( Delphi 12 )"},
+        {l.billing, true, "Open in Delphi-IDE ( Delphi 11 )", 10, "Open in current Delphi IDE ( Delphi 12 )"},
+        {l.ledger, false, "Öffne in Lazarus-IDE ( Lazarus 2.0 )", 11, "Öffnen in aktueller Delphi IDE ( Delphi 12 )"},
+        {l.ledger, true, "Open in Lazarus-IDE ( Lazarus 2.0 )", 11, "Open in current Delphi IDE ( Delphi 12 )"},
     };
     for (const Case &test : entries) {
         const TreeMenuState menu = inLanguage(test.english, [&] { return PrepareTreeMenu(test.node, ide); });
         EXPECT_EQ(menu.openInIdeCaption, QString::fromUtf8(test.ideCaption));
         EXPECT_EQ(menu.openInIdeImage, test.image);
-        EXPECT_EQ(menu.openInCurrentIdeCaption, QStringLiteral("Öffnen in aktueller Delphi IDE ( Delphi 12 )"));
+        EXPECT_EQ(menu.openInCurrentIdeCaption, QString::fromUtf8(test.currentIdeCaption));
         EXPECT_TRUE(menu.changeCaptions && menu.showFolderVisible && menu.openInEditorVisible &&
                     menu.openInIdeVisible && menu.openInCurrentIdeVisible);
         EXPECT_FALSE(menu.addMainHeadingVisible);

@@ -50,3 +50,29 @@ TEST(IdeChoice, AnIdeByItsExactName)
     for (const char *other : {"Delphi 12", "delphi 12 athens", "Delphi 12 Athens ", ""})
         EXPECT_EQ(nameOf(ideNamed(installed, other)), "(none)") << other;
 }
+
+TEST(IdeChoice, TheEntryDialogOffersEveryLazarusFound)
+{
+    const QStringList builtIn{"Lazarus", "Lazarus 2.2", "Lazarus 3.0"};
+    const QList<FoundIde> found{ide("Lazarus 3.6"), ide("lazarus 2.2"), ide("Lazarus 3.6"), ide("")};
+    EXPECT_EQ(lazarusChoiceNames(builtIn, found),
+              QStringList({"Lazarus", "Lazarus 2.2", "Lazarus 3.0", "Lazarus 3.6"}));
+    EXPECT_EQ(lazarusChoiceNames(builtIn, {}), builtIn);
+}
+
+TEST(IdeChoice, TheNewestDelphiFound)
+{
+    const auto delphi = [](const char *name, int index) {
+        return FoundIde{QString::fromUtf8(name), "/opt/bds.exe", index, IdeSource::CurrentUser};
+    };
+    const struct {
+        QList<FoundIde> found;
+        const char *newest;
+    } cases[] = {
+        {{delphi("Delphi 7", 6), delphi("Delphi 11 Alexandria", 26), delphi("Delphi XE2", 14)}, "Delphi 11 Alexandria"},
+        {{delphi("Delphi 7", 6)}, "Delphi 7"},
+        {{}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(newestDelphiIde(c.found), QString::fromUtf8(c.newest));
+}

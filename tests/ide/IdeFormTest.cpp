@@ -245,15 +245,15 @@ TEST_F(IdeFormTest, EnglishTexts)
     QStringList tabs;
     for (int i = 0; i < form->pgDelphi->count(); ++i)
         tabs << form->pgDelphi->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Generally", "Styles", "PAServer", "Pathes", "Projects", "Delphi-Targets"}));
+    EXPECT_EQ(tabs, (QStringList{"Generally", "Styles", "PAServer", "Paths", "Projects", "Delphi-Targets"}));
     EXPECT_EQ(form->lbDelphiHeader->text(), "Installed Delphi -IDE's");
     EXPECT_EQ(form->bnStartIDE->text(), "Start IDE");
-    EXPECT_EQ(form->bnShowExeDir->text(), "Show Dir");
+    EXPECT_EQ(form->bnShowExeDir->text(), "Show &Dir");
     TIDEProjectsPage &page = *form->tabProjects;
     EXPECT_EQ(page.bnLast->text(), "Last");
     EXPECT_EQ(page.bnFavorites->text(), "Favorites");
     EXPECT_EQ(page.mnuOpenInEditor->text(), "Open in Quarn Editor");
-    EXPECT_EQ(page.mnuCopySelected->text(), "Copy all selected project pathes to clipboard");
+    EXPECT_EQ(page.mnuCopySelected->text(), "Copy all selected project paths to clipboard");
     page.PopProjectsPopup();
     EXPECT_EQ(page.mnuOpenInDelphi->text(), "Open in Delphi -Delphi 12 Athens");
 }

@@ -40,7 +40,7 @@ TEST_F(IdeMenusTest, NothingInstalled)
     const QList<QAction *> delphi = menus.PopOpenInDelphi()->actions();
     ASSERT_EQ(delphi.size(), 2);
     EXPECT_EQ(delphi[0], menus.m_OpenInDelphi());
-    EXPECT_EQ(delphi[0]->text(), QString::fromUtf8("Öffen in Delphi-Version:"));
+    EXPECT_EQ(delphi[0]->text(), QString::fromUtf8("Öffnen in Delphi-Version:"));
     EXPECT_FALSE(delphi[0]->isEnabled());
     EXPECT_EQ(menuItemHint(delphi[0]), QString());
     EXPECT_EQ(delphi[1], menus.N17());
@@ -89,7 +89,7 @@ TEST_F(IdeMenusTest, TwoDelphiIdesKeepTheirVersionIndex)
         EXPECT_EQ(menus.delphiExecutable(expected[i].name), expected[i].executable);
     }
     EXPECT_EQ(menus.delphiExecutable("Delphi 11 Alexandria"), QString());
-    EXPECT_EQ(menus.delphiExecutable(QString::fromUtf8("Öffen in Delphi-Version:")), QString());
+    EXPECT_EQ(menus.delphiExecutable(QString::fromUtf8("Öffnen in Delphi-Version:")), QString());
 
     ASSERT_EQ(menus.ilDelphi().count(), DelphiVersionCount);
     ASSERT_EQ(menus.ilDelphi32().count(), DelphiVersionCount);

@@ -216,10 +216,14 @@ TEST(FileTools, OpenHelpTopicStartsTheViewerBesideTheProgram)
 {
     QTemporaryDir dir;
     FakePlatform fake(dir.path());
-    const QString previous = toolsUnit().HelpFileName;
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/bin")));
+    QFile viewer(dir.path() + QStringLiteral("/bin/Pagewise.exe"));
+    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+    viewer.close();
+    const ToolsUnitValues previous = toolsUnit();
     toolsUnit().HelpFileName = QStringLiteral("/opt/quarn/Hilfe D.chm");
     OpenHelpTopic(QStringLiteral("Optionen.htm"));
-    toolsUnit().HelpFileName = previous;
+    toolsUnit() = previous;
 
     ASSERT_EQ(fake.shell().calls.size(), 1);
     const FakeShell::Call expected{QStringLiteral("open"), dir.path() + QStringLiteral("/bin/Pagewise.exe"),

@@ -306,7 +306,7 @@ TEST_F(ChildManagerTest, RenamesAListTitleAndSpeaksEnglish)
     select(0, "Archiv\\FMX");
     fake.dialogs().yesNoAnswers.enqueue(false);
     view().removeSelectedNode();
-    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Realy remove entry \r\n\r\n[ FMX ] from list [ Delphi-FMX ]  ?");
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Really remove entry \r\n\r\n[ FMX ] from list [ Delphi-FMX ]  ?");
     EXPECT_EQ(fake.dialogs().captions.last(), "Remove entry");
 }
 

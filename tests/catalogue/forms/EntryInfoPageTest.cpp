@@ -246,9 +246,9 @@ TEST_F(EntryInfoPageTest, ButtonsAndEnglishTexts)
     struct Texts {
         const char *runProg, *runProgHint, *src, *dateHint, *projectName;
     };
-    const Texts german{"Starte EXE", "Startet zugehörige Programm-Exe-Datei", "Programm-Dokumentation",
+    const Texts german{"Starte &EXE", "Startet zugehörige Programm-Exe-Datei", "Programm-Dokumentation",
                        "Datum der Projektdatei (.dproj /.lpi or .dpr/lpr)   ", "Projekt-Name: \tP"};
-    const Texts english{"Start Exe", "Start Exe-Program", "Program documentation",
+    const Texts english{"Start &Exe", "Start Exe-Program", "Program documentation",
                         "Date of the project file (.dproj /.lpi or .dpr/lpr)", "Project name: \tP"};
     const CatalogueNode *node = addEntry(QStringLiteral("P"), path(QStringLiteral("P.dproj")),
                                          QStringLiteral("Delphi 7"), QStringLiteral("VCL"));

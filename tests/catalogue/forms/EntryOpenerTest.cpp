@@ -191,7 +191,7 @@ TEST_F(EntryOpenerTest, StartsTheCompiledProgramOrOffersThoseFound)
     CatalogueNode *entry = addEntry(project, "Delphi 12 Athens", "VCL");
     view().runCompiledProgram();
     EXPECT_EQ(fake.dialogs().shownTexts,
-              QStringList{"Es existiert keine Dateit mit dem Namen: \n\n" + folder.path("My Projects/App.exe")});
+              QStringList{"Es existiert keine Datei mit dem Namen: \n\n" + folder.path("My Projects/App.exe")});
 
     folder.write("My Projects/App.exe", "MZ");
     view().runCompiledProgram();

@@ -229,8 +229,8 @@ TEST_F(FindWinTest, TextsInBothLanguages)
         {"Label2", [](const TF_FindWin &d) { return d.Label2->text(); },
          "In aktuell geöffneter Unit, gehe zur Zeile:", "In current open unit, goto line:"},
         {"bnOK", [](const TF_FindWin &d) { return d.bnOK->text(); }, "&Ok", "&Ok"},
-        {"bnCancel", [](const TF_FindWin &d) { return d.bnCancel->text(); }, "&Abbrechen", "Cancel"},
-        {"bnHelp", [](const TF_FindWin &d) { return d.bnHelp->text(); }, "Hilfe", "Help"},
+        {"bnCancel", [](const TF_FindWin &d) { return d.bnCancel->text(); }, "&Abbrechen", "&Cancel"},
+        {"bnHelp", [](const TF_FindWin &d) { return d.bnHelp->text(); }, "&Hilfe", "&Help"},
         {"grid header", [](const TF_FindWin &d) { return d.sgInfo->horizontalHeaderItem(1)->text(); }, "Titel",
          "Titel"},
     };

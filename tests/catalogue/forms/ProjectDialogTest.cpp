@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -156,9 +159,15 @@ TEST_F(ProjectDialogTest, ChoosingFilesAndTheOtherButtons)
     EXPECT_EQ(dialog.picture().size(), QSize(20, 20));
     EXPECT_TRUE(fake.dialogs().shownTexts.last().contains("notes.txt"));
 
+    // Help: the dialog's page beside the program, in the browser.
+    const QString helpPage = root.path() + QStringLiteral("/bin/help/de/Projektdialog.htm");
+    QDir().mkpath(QFileInfo(helpPage).path());
+    QFile page(helpPage);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
     QTest::mouseClick(dialog.bnHelp, Qt::LeftButton);
     ASSERT_FALSE(fake.shell().calls.isEmpty());
-    EXPECT_TRUE(fake.shell().calls.last().parameters.contains("Projektdialog.htm"));
+    EXPECT_EQ(fake.shell().calls.last().file, helpPage);
 
     dialog.bnCancelAll->show();
     QTest::mouseClick(dialog.bnCancelAll, Qt::LeftButton);
@@ -170,17 +179,83 @@ TEST_F(ProjectDialogTest, EnglishTexts)
 {
     EnglishTexts english;
     TF_ProjDlg dialog(ides);
-    EXPECT_EQ(dialog.bnOpenPr->text(), "Select Project...");
-    EXPECT_EQ(dialog.bnSelectIcon->text(), "Select Icon...");
-    EXPECT_EQ(dialog.bnAuto->text(), "Automatic recognition");
-    EXPECT_EQ(dialog.bnCancel->text(), "Cancel");
-    EXPECT_EQ(dialog.bnHelp->text(), "Help");
-    EXPECT_EQ(dialog.bnCancelAll->text(), "Alles abbrechen");
+    EXPECT_EQ(dialog.bnOpenPr->text(), "Select &Project...");
+    EXPECT_EQ(dialog.bnSelectIcon->text(), "Select &Icon...");
+    EXPECT_EQ(dialog.bnAuto->text(), "A&utomatic recognition");
+    EXPECT_EQ(dialog.bnCancel->text(), "&Cancel");
+    EXPECT_EQ(dialog.bnHelp->text(), "&Help");
+    EXPECT_EQ(dialog.bnCancelAll->text(), "Alles a&bbrechen");
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
     QStringList texts;
     for (const QLabel *label : labels)
         texts << label->text();
-    for (const char *text : {"Proect file (*.dproj, *.dpr, *.lpr):", "Description of Project",
+    for (const char *text : {"Project file (*.dproj, *.dpr, *.lpr):", "Description of Project",
                              "Short info:", "Framework", "Develop-Environment", "Application-Icon"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST_F(ProjectDialogTest, NameFileAndOkRules)
+{
+    TF_ProjDlg dialog(ides);
+    // Nothing typed: nothing to keep, and no file to miss.
+    EXPECT_FALSE(dialog.bnOK->isEnabled());
+    QLabel *missing = dialog.findChild<QLabel *>(QStringLiteral("lbFileMissing"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->isVisibleTo(&dialog));
+
+    const struct {
+        const char *file, *name;
+        bool ok, missingShown;
+    } cases[] = {
+        {"", "Notes", true, false},
+        {"Gone/Gone.dproj", "", true, true},
+        {"App/App.dpr", "", true, false},
+        {"", "", false, false},
+    };
+    const QString dpr = folder.write("App/App.dpr", "program App;\r\nbegin\r\nend.\r\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " / " + c.name);
+        typeInto(dialog.edProjFile, *c.file ? folder.path(QString::fromUtf8(c.file)) : QString());
+        typeInto(dialog.edProjName, QString::fromUtf8(c.name));
+        EXPECT_EQ(dialog.bnOK->isEnabled(), c.ok);
+        EXPECT_EQ(missing->isVisibleTo(&dialog), c.missingShown);
+    }
+    EXPECT_EQ(missing->text(), "Datei nicht gefunden");
+
+    // The recognition names an unnamed entry after its project file, and keeps a name given.
+    typeInto(dialog.edProjFile, dpr);
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+    EXPECT_EQ(dialog.edProjName->text(), "App");
+    typeInto(dialog.edProjName, QStringLiteral("Billing"));
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+    EXPECT_EQ(dialog.edProjName->text(), "Billing");
+
+    EnglishTexts english;
+    TF_ProjDlg englishDialog(ides);
+    typeInto(englishDialog.edProjFile, folder.path("Gone/Gone.dproj"));
+    EXPECT_EQ(englishDialog.findChild<QLabel *>(QStringLiteral("lbFileMissing"))->text(), "File not found");
+}
+
+TEST_F(ProjectDialogTest, TheLazarusListOffersTheVersionsFoundAndRecognised)
+{
+    const QString lazarus = folder.write("lazarus/3.6/lazarus", "#!");
+    ides.build({}, {FoundIde{QStringLiteral("Lazarus 3.6"), lazarus, -1, IdeSource::System}});
+    TF_ProjDlg dialog(ides);
+    dialog.cbFramework->setCurrentText(QStringLiteral("LCL"));
+    dialog.cbFrameworkCloseUp();
+    EXPECT_EQ(dialog.cbDevVersion->count(), 15); // the 14 built-in names and the one found
+    EXPECT_EQ(dialog.cbDevVersion->itemText(14), "Lazarus 3.6");
+    dialog.cbDevVersion->setCurrentText(QStringLiteral("Lazarus 3.6"));
+    EXPECT_EQ(dialog.values().devVersion, "Lazarus 3.6");
+
+    // A project of a version neither built in nor found is offered and chosen as recognised.
+    const QString lpr = folder.write("Laz/project1.lpr", "program project1;\r\n");
+    folder.write("Laz/project1.lpi", "<Unit0>\n<Filename Value=\"unit1.pas\"/>\n<IsPartOfProject Value=\"True\"/>\n"
+                                     "<x/>\n<x/>\n<ResourceBaseClass Value=\"Form\"/>\n");
+    folder.write("Laz/unit1.lfm", "object Form1: TForm1\n  LCLVersion = '3.5.0.0'\nend\n");
+    typeInto(dialog.edProjFile, lpr);
+    QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
+    EXPECT_EQ(dialog.cbDevVersion->currentText(), "Lazarus 3.5.0.0");
+    EXPECT_NE(dialog.cbDevVersion->findText(QStringLiteral("Lazarus 3.6")), -1);
+    EXPECT_EQ(dialog.values().devVersion, "Lazarus 3.5.0.0");
 }

@@ -176,12 +176,12 @@ TEST_F(ImportDialogTest, EnglishCaptionsAndAGermanFilterInTheMessage)
 {
     EnglishTexts english;
     auto dialog = dialogFor({Generations + "xe2/Orders.dpr"});
-    EXPECT_EQ(dialog->bnSelAll->text(), "Select all");
-    EXPECT_EQ(dialog->bnUselAll->text(), "Unselect all");
-    EXPECT_EQ(dialog->bnImport->text(), "Import");
-    EXPECT_EQ(dialog->bnClose->text(), "Close");
-    EXPECT_EQ(dialog->bnHelp->text(), "Help");
-    EXPECT_EQ(dialog->bnCancelImport->text(), "Cancel");
+    EXPECT_EQ(dialog->bnSelAll->text(), "&Select all");
+    EXPECT_EQ(dialog->bnUselAll->text(), "&Unselect all");
+    EXPECT_EQ(dialog->bnImport->text(), "&Import");
+    EXPECT_EQ(dialog->bnClose->text(), "C&lose");
+    EXPECT_EQ(dialog->bnHelp->text(), "&Help");
+    EXPECT_EQ(dialog->bnCancelImport->text(), "&Cancel");
     EXPECT_EQ(dialog->ckNoDlg->text(), "Import projects without dialog-prompt");
     EXPECT_EQ(dialog->lbProjects->text(), "Projects");
     const QStringList shown{"All framework-types", "Only VCL", "Only FMX", "Only LCL"};

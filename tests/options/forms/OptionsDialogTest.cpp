@@ -307,7 +307,7 @@ TEST_F(OptionsDialogTest, ThePageListIsDrawnInEnglishAndStillSelectsByGermanName
     auto dialog = open();
     const QStringList names = Tfrm_Options::pageNames();
     const QStringList captions{
-        "Utilities",       "Program language",    "Program style",    "Delphi program pathes", "Lazarus program pathes",
+        "Utilities",       "Program language",    "Program style",    "Delphi program paths", "Lazarus program paths",
         "Project-Columns", "Behavior of program", "Program data path"};
     ASSERT_EQ(dialog->lbTree->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) {
@@ -316,7 +316,7 @@ TEST_F(OptionsDialogTest, ThePageListIsDrawnInEnglishAndStillSelectsByGermanName
         EXPECT_EQ(dialog->lbTree->item(i)->data(Qt::UserRole).toString(), names[i]);
     }
     EXPECT_EQ(dialog->windowTitle(), "Optionen...");
-    EXPECT_EQ(dialog->bnCancel->text(), "Cancel");
+    EXPECT_EQ(dialog->bnCancel->text(), "&Cancel");
 }
 
 TEST_F(OptionsDialogTest, TheIdeListsShowNameAndPathInColumnsWideEnoughForEveryName)

@@ -17,18 +17,22 @@
 
 #include <QTest>
 #include <QTimer>
-#include <optional>
 
 TEST(FrameInput, GermanTextsAndLook)
 {
-    std::optional<EnglishTexts> english{std::in_place}; // its texts do not follow the language
+    // The English program shows it in English: no German word is left in an English window.
+    {
+        EnglishTexts english;
+        TFrameInput dialog;
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit..."));
+        EXPECT_EQ(dialog.lbInput->text(), QStringLiteral("&Input:"));
+        EXPECT_EQ(dialog.bnCancel->text(), QStringLiteral("&Cancel"));
+    }
     TFrameInput dialog;
-    english.reset();
-
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Bearbeiten..."));
-    EXPECT_EQ(dialog.lbInput->text(), QStringLiteral("Eingabe:"));
-    EXPECT_EQ(dialog.BitBtn1->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dialog.bnCancel->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(dialog.lbInput->text(), QStringLiteral("&Eingabe:"));
+    EXPECT_EQ(dialog.BitBtn1->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(dialog.bnCancel->text(), QStringLiteral("&Abbrechen"));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(dialog.lbPrompt->wordWrap());
     EXPECT_EQ(dialog.lbPrompt->parentWidget()->palette().color(QPalette::Window), QColor(255, 255, 225));

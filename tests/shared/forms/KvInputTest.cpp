@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -130,9 +132,9 @@ TEST_F(KvInput, GermanAndEnglishTexts)
         QString cancel;
         QString help;
     };
-    const Case cases[] = {{"DE", QStringLiteral("Abbrechen"), QStringLiteral("?  Hilfe")},
-                          {"EN", QStringLiteral("Cancel"), QStringLiteral("Help")},
-                          {"en", QStringLiteral("Abbrechen"), QStringLiteral("?  Hilfe")}};
+    const Case cases[] = {{"DE", QStringLiteral("&Abbrechen"), QStringLiteral("?  &Hilfe")},
+                          {"EN", QStringLiteral("&Cancel"), QStringLiteral("&Help")},
+                          {"en", QStringLiteral("&Abbrechen"), QStringLiteral("?  &Hilfe")}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
         applyUiLanguage(QString::fromLatin1(c.language));
@@ -140,7 +142,7 @@ TEST_F(KvInput, GermanAndEnglishTexts)
         applyUiLanguage(QStringLiteral("DE"));
         EXPECT_EQ(dialog.bnESC->text(), c.cancel);
         EXPECT_EQ(dialog.bnHelp->text(), c.help);
-        EXPECT_EQ(dialog.bnOK->text(), QStringLiteral("OK"));
+        EXPECT_EQ(dialog.bnOK->text(), QStringLiteral("&OK"));
         EXPECT_EQ(dialog.lbInput->text(), QStringLiteral("Text:"));
         EXPECT_EQ(dialog.bnDir->text(), QStringLiteral("..."));
         EXPECT_EQ(dialog.Einfgen1->text(), QStringLiteral("Einfügen"));
@@ -152,7 +154,7 @@ TEST_F(KvInput, GermanAndEnglishTexts)
     QString text;
     whenShown([](TkvInput &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neue Gruppe"));
-        EXPECT_EQ(dialog.bnESC->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(dialog.bnESC->text(), QStringLiteral("&Cancel"));
         dialog.bnESC->click();
     });
     EXPECT_FALSE(InputDialog(QStringLiteral("Neue Gruppe"), QStringLiteral("Name:"), text, false));
@@ -203,6 +205,11 @@ TEST_F(KvInput, WithoutDirButtonTheDialogIsNarrower)
 TEST_F(KvInput, HelpButtonOnlyWithATopicAndItOpensTheHelp)
 {
     toolsUnit().HelpFileName = QStringLiteral("/opt/quarn/QuarnManager.help");
+    // The Windows help viewer lies beside the program.
+    QDir().mkpath(dir.filePath(QStringLiteral("bin")));
+    QFile viewer(dir.filePath(QStringLiteral("bin/Pagewise.exe")));
+    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+    viewer.close();
     QString text = QStringLiteral("Alt");
     whenShown([](TkvInput &dialog) {
         EXPECT_FALSE(dialog.bnHelp->isVisible());
