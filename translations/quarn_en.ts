@@ -1003,8 +1003,8 @@ It will not be overwritten.</translation>
         <translation>Paste file</translation>
     </message>
     <message>
-        <source>Die Datei "%1" gibt es hier schon. Soll sie ersetzt werden?</source>
-        <translation>The file "%1" already exists here. Replace it?</translation>
+        <source>Die Datei &quot;%1&quot; gibt es hier schon. Soll sie ersetzt werden?</source>
+        <translation>The file &quot;%1&quot; already exists here. Replace it?</translation>
     </message>
     <message>
         <source>Ersetzen</source>
@@ -1019,16 +1019,16 @@ It will not be overwritten.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Die Datei "%1" konnte nicht kopiert werden.</source>
-        <translation>The file "%1" could not be copied.</translation>
+        <source>Die Datei &quot;%1&quot; konnte nicht kopiert werden.</source>
+        <translation>The file &quot;%1&quot; could not be copied.</translation>
     </message>
     <message>
-        <source>"%1" ist kein gültiger Dateiname.</source>
-        <translation>"%1" is not a valid file name.</translation>
+        <source>&quot;%1&quot; ist kein gültiger Dateiname.</source>
+        <translation>&quot;%1&quot; is not a valid file name.</translation>
     </message>
     <message>
-        <source>Die Datei "%1" gibt es schon.</source>
-        <translation>The file "%1" already exists.</translation>
+        <source>Die Datei &quot;%1&quot; gibt es schon.</source>
+        <translation>The file &quot;%1&quot; already exists.</translation>
     </message>
     <message>
         <source>Die Datei konnte nicht umbenannt werden.</source>
@@ -1037,15 +1037,15 @@ It will not be overwritten.</translation>
     <message numerus="yes">
         <source>Sollen %n Datei(en) endgültig gelöscht werden?</source>
         <translation>
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sollen %n Datei(en) in den Papierkorb verschoben werden?</source>
         <translation>
-            <numerusform />
-            <numerusform />
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1115,12 +1115,12 @@ It will not be overwritten.</translation>
         <translation>Start IDE</translation>
     </message>
     <message>
-        <source>Installierte Delphi -IDE's</source>
-        <translation>Installed Delphi -IDE's</translation>
+        <source>Installierte Delphi -IDE&apos;s</source>
+        <translation>Installed Delphi -IDE&apos;s</translation>
     </message>
     <message>
-        <source>Installierte Lazarus-IDE's</source>
-        <translation>Installed Lazarus-IDE's</translation>
+        <source>Installierte Lazarus-IDE&apos;s</source>
+        <translation>Installed Lazarus-IDE&apos;s</translation>
     </message>
     <message>
         <source>Allgemein</source>
@@ -1159,8 +1159,8 @@ It will not be overwritten.</translation>
         <translation>Path-Content:</translation>
     </message>
     <message>
-        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch "%2" getrennt).</source>
-        <translation>%1 entries was copied to the clipboard (paths separated by "%2").</translation>
+        <source>Es wurden %1 Einträge in die Zwischenablage kopiert (Pfade durch &quot;%2&quot; getrennt).</source>
+        <translation>%1 entries was copied to the clipboard (paths separated by &quot;%2&quot;).</translation>
     </message>
     <message>
         <source>Die IDE, die das Programm gestartet hat, antwortet nicht.</source>
@@ -1234,7 +1234,7 @@ It will not be overwritten.</translation>
         <translation>(%1 folders not readable)</translation>
     </message>
     <message>
-        <source>Diese Delphi-Verson kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!</source>
+        <source>Diese Delphi-Version kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!</source>
         <translation>This Version of Delphi does not have the capability to set the language with the BDSSetLang.exe - Tool!</translation>
     </message>
     <message>
@@ -1390,8 +1390,8 @@ It will not be overwritten.</translation>
         <translation>&amp;Save To Dest.</translation>
     </message>
     <message>
-        <source>Um die Dateien aus der Sicherung wieder in das Windows .net Verzeichnis zurück zu kopieren drücken Sie auf den Schalter "Wiederherstellen".</source>
-        <translation>To copy the files from the backup back into the Windows .net directory, press the "Restore" button.</translation>
+        <source>Um die Dateien aus der Sicherung wieder in das Windows .net Verzeichnis zurück zu kopieren drücken Sie auf den Schalter &quot;Wiederherstellen&quot;.</source>
+        <translation>To copy the files from the backup back into the Windows .net directory, press the &quot;Restore&quot; button.</translation>
     </message>
     <message>
         <source>&amp;Wiederherstellen</source>
@@ -1616,7 +1616,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Programm-Pfade für Delphi-Versionen:</source>
-        <translation>Program-paths for Delphi-IDE's</translation>
+        <translation>Program-paths for Delphi-IDE&apos;s</translation>
     </message>
     <message>
         <source>Normalerweise findet das Programm die Programm-Pfade von Delphi automatisch. Falls das einmal nicht gelingen sollte, oder das ermittelte Ergebnis nicht stimmt, können Sie das hier korrigieren. Geben Sie dazu den Namen der gewünschten Delphi-Exedatei beim passenden Eintrag ein. Alle Änderungen werden erst durch Bestätigung des Dialogs übernommen.</source>
@@ -1624,19 +1624,19 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Programm-Pfade für Lazarus-Versionen:</source>
-        <translation>Program-paths for Lazarus-IDE's</translation>
+        <translation>Program-paths for Lazarus-IDE&apos;s</translation>
     </message>
     <message>
-        <source>Hinweis: Wenn Sie hier IDE's hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
-        <translation>If the change or edit IDE's here, then restart the program</translation>
+        <source>Hinweis: Wenn Sie hier IDE&apos;s hinzufügen, Löschen oder Ändern wird ein Neustart des Programms empfohlen.</source>
+        <translation>If the change or edit IDE&apos;s here, then restart the program</translation>
     </message>
     <message>
         <source>Standard Programm-Datenverzeichnis</source>
         <translation>Standard folder for programdata savings</translation>
     </message>
     <message>
-        <source>Im Systemordner "Dokumente"</source>
-        <translation>In the systemfolder "documents"</translation>
+        <source>Im Systemordner &quot;Dokumente&quot;</source>
+        <translation>In the systemfolder &quot;documents&quot;</translation>
     </message>
     <message>
         <source>Freie Verzeichnisauswahl</source>
@@ -1737,18 +1737,18 @@ ATTENTION: a change will only occur after program start (!).</translation>
         <translation>Lazarus- program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
+        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
         <comment>add</comment>
-        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
+        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
     </message>
     <message>
         <source>Lazarus - Programmdatei</source>
         <translation>Lazarus - program file</translation>
     </message>
     <message>
-        <source>Bitte Eintrag in Form "Lazarus 1.x.x.#PfadZuExe" angeben</source>
+        <source>Bitte Eintrag in Form &quot;Lazarus 1.x.x.#PfadZuExe&quot; angeben</source>
         <comment>edit</comment>
-        <translation>Please enter like "Lazarus 1.x.x.#PfadToExe"</translation>
+        <translation>Please enter like &quot;Lazarus 1.x.x.#PfadToExe&quot;</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
@@ -1799,8 +1799,8 @@ ATTENTION: a change will only occur after program start (!).</translation>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form "Lazarus-Version#Programmpfad.exe".</source>
-        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form "Lazarus-Version # Programmpfad.exe".</translation>
+        <source>Ändern oder ergänzen Sie hier die Programmpfade für Lazarus. Insbesondere, wenn Sie mehrere Lazarus-Versionen auf dem PC haben, können Sie hier die entsprechenden Einträge ergänzen oder korrigieren. Erfassen Sie die Einträge in der Form &quot;Lazarus-Version#Programmpfad.exe&quot;.</source>
+        <translation>Change or complete the program paths for Lazarus here. In particular, if you have several versions of Lazarus on the PC, you can add or correct the corresponding entries here. Enter the entries in the form &quot;Lazarus-Version # Programmpfad.exe&quot;.</translation>
     </message>
     <message>
         <source>Aus&amp;wählen...</source>
@@ -1816,7 +1816,7 @@ ATTENTION: a change will only occur after program start (!).</translation>
     </message>
     <message>
         <source>In bestimmten Fällen (z.B. arbeiten im Team über Netzwerk, etc) möchten Sie evtl. das Programm-Datenverzeichnis ändern. Diese Änderung bezieht sich z.B. auf die Inhalte der verwalteten Projektlisten, etc. Die Ini-Datei wird immer im Standard-Programmdatenverzeichnis gespeichert.</source>
-        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program's data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
+        <translation>In some cases (for example, working in a team over a network, etc) you may want to change the program&apos;s data directory. This change relates e.g. on the contents of the managed project lists, etc. The ini file is always stored in the standard program data directory.</translation>
     </message>
     <message>
         <source>Anzahl der zu verwendenden Projektspalten</source>

@@ -578,7 +578,7 @@ void TIDEGeneralTools::bnSetLanguageClick()
 {
     const QString tool = IdeToolFile(folders.executable, QStringLiteral("BDSSetLang.exe"));
     if (tool.isEmpty()) {
-        message(tr("Diese Delphi-Verson kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!"));
+        message(tr("Diese Delphi-Version kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!"));
         return;
     }
     tell(ProjectLauncher(environment()).startTool(tool, {}, QStringLiteral("tool")));

@@ -70,7 +70,7 @@ TEST_F(ButtonMnemonicsTest, EveryButtonOfTheDialogsHasAMnemonicInBothLanguages)
                 {"TFrameInput", [&] { return std::make_unique<TFrameInput>(); }},
                 {"Tf_Info", [&] { return std::make_unique<Tf_Info>(); }},
                 {"Tf_MoreInfo", [&] { return std::make_unique<Tf_MoreInfo>(); }},
-                {"Tf_About", [&] { return std::make_unique<Tf_About>(QStringLiteral("Delphi 12 Athens"), QString()); }},
+                {"Tf_About", [&] { return std::make_unique<Tf_About>(QStringLiteral("Delphi 12 Athens")); }},
             };
             for (const auto &[name, make] : windows) {
                 const std::unique_ptr<QWidget> window = make();

@@ -469,7 +469,7 @@ TEST_F(IdeFormTest, GeneralPageToolsAndCount)
 
     tools.bnSetLanguage->click();
     EXPECT_EQ(fake.dialogs().shownTexts.last(),
-              "Diese Delphi-Verson kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!");
+              "Diese Delphi-Version kann die Sprache nicht mit dem Language-Tool (BDSSetLang.exe) ändern!");
     tools.bnMigration->click();
     EXPECT_EQ(fake.dialogs().shownTexts.last(), "Diese Delphi kann mit dem Migrationtool nicht verwendet werden!");
     EXPECT_TRUE(started.isEmpty());
@@ -518,10 +518,11 @@ TEST_F(IdeFormTest, GeneralPageToolsAndCount)
                 {tools.bnLanguageHelp, "ChangeIDELanguage.htm"},
                 {tools.bnMigrationHelp, "UseMigrationTool.htm"}};
     for (const auto &h : help) {
+        // The German page beside the program opens in the browser.
+        const QString page = IdeManagerPrefix::makeFile(dir.path() + "/bin/help/de/" + h.topic);
         h.button->click();
         ASSERT_FALSE(fake.shell().calls.isEmpty());
-        EXPECT_TRUE(fake.shell().calls.last().file.endsWith("/Pagewise.exe"));
-        EXPECT_TRUE(fake.shell().calls.last().parameters.endsWith(QString("\"") + h.topic + "\"")) << h.topic;
+        EXPECT_EQ(fake.shell().calls.last().file, page) << h.topic;
     }
 }
 

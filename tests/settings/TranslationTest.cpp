@@ -104,6 +104,8 @@ TEST(Translation, QtOwnTextsFollowTheLanguage)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.shown));
     }
     applyUiLanguage(QStringLiteral("DE"));
+}
+
 // Texts whose letters were mixed up, doubled or missing, as they read now in both languages.
 TEST(Translation, TheCorrectedTextsReadRight)
 {
@@ -149,11 +151,11 @@ TEST(Translation, TheCorrectedTextsReadRight)
     applyUiLanguage(QStringLiteral("DE"));
 
     // None of the old spellings is left in any text of either language.
-    const QStringList misspelt{"Proect",         "Ssstrg",          "<Strg+E<",  "Add ad ",     "Add s ",
-                               "Delhpi",         "Dateit",          "unkown",    "Besipiele",   "Realy",
-                               "projekt in IDE", "selectes",        "seperated", "pathes",      "Pathes",
-                               "colums",         "User Dark",       "Öffen ",    "verwendenen", "Proojekt",
-                               "Standardmaßig",  "Datenvezeichnis", "benutze ",  "Programmfad", "therewhich"};
+    const QStringList misspelt{
+        "Proect",          "Ssstrg",    "<Strg+E<",    "Add ad ",        "Add s ",       "Delhpi",    "Dateit",
+        "unkown",          "Besipiele", "Realy",       "projekt in IDE", "selectes",     "seperated", "pathes",
+        "Pathes",          "colums",    "User Dark",   "Öffen ",         "verwendenen",  "Proojekt",  "Standardmaßig",
+        "Datenvezeichnis", "benutze ",  "Programmfad", "therewhich",     "Delphi-Verson"};
     // German spells these right; the English texts did not.
     const QStringList misspeltInEnglish{"absolut ", "relativ "};
     for (const Message &m : readTs(QStringLiteral(QUARN_TS_FILE))) {
