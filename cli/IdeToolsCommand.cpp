@@ -208,7 +208,7 @@ bool backupFolderThere(CommandContext &context, const QString &backup)
 {
     if (QFileInfo(backup).isDir())
         return true;
-    reportError(context, backup, QStringLiteral("Enter a (valid) directory as backup-destionation!"));
+    reportError(context, backup, QStringLiteral("Enter a (valid) directory as backup-destination!"));
     return false;
 }
 

@@ -1374,7 +1374,7 @@ It will not be overwritten.</translation>
 <context>
     <name>TIDETargetsPage</name>
     <message>
-        <source>Wenn Sie Delphi 2007 unter Windows 10 installiert haben, löscht Windows 10 bei jedem größeren Update jedesmal bestimmte von Delphi 2007 benötigte Dateien aus dem Windows-Verzeichnis. Hier können Sie einfach die Datein in einem Verzeichnis Ihrer Wahl sichern und bei Bedarf mit einem Klick wieder in das richtige Windows-Verzeichnis zurück kopieren.</source>
+        <source>Wenn Sie Delphi 2007 unter Windows 10 installiert haben, löscht Windows 10 bei jedem größeren Update jedesmal bestimmte von Delphi 2007 benötigte Dateien aus dem Windows-Verzeichnis. Hier können Sie einfach die Dateien in einem Verzeichnis Ihrer Wahl sichern und bei Bedarf mit einem Klick wieder in das richtige Windows-Verzeichnis zurück kopieren.</source>
         <translation>If you have Delphi 2007 installed on Windows 10, Windows 10 deletes certain files required by Delphi 2007 from the Windows directory each time a major update is carried out. Here you can simply save the files in a directory of your choice and, if necessary, copy them back to the correct Windows directory with one click.</translation>
     </message>
     <message>
@@ -1399,7 +1399,7 @@ It will not be overwritten.</translation>
     </message>
     <message>
         <source>Geben Sie ein (gültiges) Verzeichnis als Sicherungsziel an!</source>
-        <translation>Enter a (valid) directory as backup-destionation!</translation>
+        <translation>Enter a (valid) directory as backup-destination!</translation>
     </message>
     <message>
         <source>Kein Wine-Präfix gefunden, in dem die Dateien liegen könnten.</source>

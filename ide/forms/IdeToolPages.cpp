@@ -370,7 +370,7 @@ TIDETargetsPage::TIDETargetsPage(LaunchEnvironmentSource environment, QWidget *p
     setObjectName(QStringLiteral("tabTargets"));
     lbInfo = named(new QLabel(tr("Wenn Sie Delphi 2007 unter Windows 10 installiert haben, löscht Windows 10 bei jedem "
                                  "größeren Update jedesmal bestimmte von Delphi 2007 benötigte Dateien aus dem "
-                                 "Windows-Verzeichnis. Hier können Sie einfach die Datein in einem Verzeichnis Ihrer "
+                                 "Windows-Verzeichnis. Hier können Sie einfach die Dateien in einem Verzeichnis Ihrer "
                                  "Wahl sichern und bei Bedarf mit einem Klick wieder in das richtige "
                                  "Windows-Verzeichnis zurück kopieren."),
                               this),

@@ -151,11 +151,12 @@ TEST(Translation, TheCorrectedTextsReadRight)
     applyUiLanguage(QStringLiteral("DE"));
 
     // None of the old spellings is left in any text of either language.
-    const QStringList misspelt{
-        "Proect",          "Ssstrg",    "<Strg+E<",    "Add ad ",        "Add s ",       "Delhpi",    "Dateit",
-        "unkown",          "Besipiele", "Realy",       "projekt in IDE", "selectes",     "seperated", "pathes",
-        "Pathes",          "colums",    "User Dark",   "Öffen ",         "verwendenen",  "Proojekt",  "Standardmaßig",
-        "Datenvezeichnis", "benutze ",  "Programmfad", "therewhich",     "Delphi-Verson"};
+    const QStringList misspelt{"Proect",         "Ssstrg",          "<Strg+E<",    "Add ad ",     "Add s ",
+                               "Delhpi",         "Dateit",          "unkown",      "Besipiele",   "Realy",
+                               "projekt in IDE", "selectes",        "seperated",   "pathes",      "Pathes",
+                               "colums",         "User Dark",       "Öffen ",      "verwendenen", "Proojekt",
+                               "Standardmaßig",  "Datenvezeichnis", "benutze ",    "Programmfad", "therewhich",
+                               "Delphi-Verson",  "die Datein ",     "destionation"};
     // German spells these right; the English texts did not.
     const QStringList misspeltInEnglish{"absolut ", "relativ "};
     for (const Message &m : readTs(QStringLiteral(QUARN_TS_FILE))) {
