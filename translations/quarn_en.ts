@@ -932,6 +932,10 @@ It will not be overwritten.</translation>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>Alles a&amp;bbrechen</source>
+        <translation>Cancel a&amp;ll</translation>
+    </message>
 </context>
 <context>
     <name>TFrameInput</name>

@@ -85,7 +85,7 @@ TF_ProjDlg::TF_ProjDlg(const IdeMenus &ideLists, QWidget *parent)
     bnOK->setDefault(true);
     bnCancel = new QPushButton(tr("&Abbrechen"));
     bnHelp = new QPushButton(tr("&Hilfe"));
-    bnCancelAll = new QPushButton(QStringLiteral("Alles a&bbrechen"));
+    bnCancelAll = new QPushButton(tr("Alles a&bbrechen"));
     bnCancelAll->hide();
 
     auto *fileRow = new QHBoxLayout;

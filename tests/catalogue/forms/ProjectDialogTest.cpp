@@ -184,7 +184,7 @@ TEST_F(ProjectDialogTest, EnglishTexts)
     EXPECT_EQ(dialog.bnAuto->text(), "A&utomatic recognition");
     EXPECT_EQ(dialog.bnCancel->text(), "&Cancel");
     EXPECT_EQ(dialog.bnHelp->text(), "&Help");
-    EXPECT_EQ(dialog.bnCancelAll->text(), "Alles a&bbrechen");
+    EXPECT_EQ(dialog.bnCancelAll->text(), "Cancel a&ll");
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
     QStringList texts;
     for (const QLabel *label : labels)
