@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -60,4 +61,65 @@ QList<FolderEntry> folderEntries(const QString &folder)
         entries.append({info.fileName(), info.isDir()});
 #endif
     return entries;
+}
+
+QList<FolderItem> folderItems(const QString &folder, bool *readable)
+{
+    QList<FolderItem> items;
+#ifdef Q_OS_UNIX
+    const QByteArray base = QFile::encodeName(folder);
+    DIR *dir = opendir(base.constData());
+    *readable = dir != nullptr;
+    if (!dir)
+        return items;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent *entry = readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            // Only some file systems leave the kind open; then the entry itself is asked.
+            struct stat info;
+            if (fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // removed since the listing began
+            type = S_ISDIR(info.st_mode)   ? DT_DIR
+                   : S_ISLNK(info.st_mode) ? DT_LNK
+                   : S_ISREG(info.st_mode) ? DT_REG
+                                           : DT_UNKNOWN;
+        }
+        const FolderItem::Kind kind = type == DT_DIR   ? FolderItem::Kind::Folder
+                                      : type == DT_LNK ? FolderItem::Kind::Link
+                                      : type == DT_REG ? FolderItem::Kind::File
+                                                       : FolderItem::Kind::Other;
+        items.append({QFile::decodeName(name), kind});
+    }
+    closedir(dir);
+#else
+    const QDir listed(folder);
+    *readable = listed.isReadable();
+    const QFileInfoList infos =
+        listed.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &info : infos) {
+        const FolderItem::Kind kind = info.isSymLink() ? FolderItem::Kind::Link
+                                      : info.isDir()   ? FolderItem::Kind::Folder
+                                      : info.isFile()  ? FolderItem::Kind::File
+                                                       : FolderItem::Kind::Other;
+        items.append({info.fileName(), kind});
+    }
+#endif
+    return items;
+}
+
+qint64 plainFileSize(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat info;
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return info.st_size;
+#else
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && !info.isSymLink() ? info.size() : -1;
+#endif
 }

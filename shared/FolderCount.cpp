@@ -1,7 +1,5 @@
 #include "shared/FolderCount.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 FolderCount::FolderCount(const QString &root)
@@ -13,58 +11,62 @@ FolderCount::FolderCount(const QString &root)
         pending.append(info.absoluteFilePath());
 }
 
-FolderCount::~FolderCount() = default;
-
 bool FolderCount::done() const
 {
-    return !current && pending.isEmpty();
+    return next >= items.size() && pending.isEmpty();
 }
 
 bool FolderCount::openNextFolder()
 {
     while (!pending.isEmpty()) {
-        const QString folder = pending.takeLast();
+        currentFolder = pending.takeLast();
         // A folder that cannot be listed (no permission, removed meanwhile) is told, not walked.
-        const QFileInfo info(folder);
-        if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        const QFileInfo info(currentFolder);
+        bool readable = info.isDir() && info.isExecutable();
+        if (readable)
+            items = folderItems(currentFolder, &readable);
+        if (!readable) {
             ++counted.unreadableFolders;
             continue;
         }
-        current = std::make_unique<QDirIterator>(folder,
-                                                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        next = 0;
         return true;
     }
+    items.clear();
+    next = 0;
     return false;
 }
 
 bool FolderCount::step(int entries)
 {
-    for (int seen = 0; seen < entries;) {
-        if (!current && !openNextFolder())
+    for (int seen = 0; seen < entries; ++seen) {
+        if (next >= items.size() && !openNextFolder())
             return true;
-        if (!current->hasNext()) {
-            current.reset();
+        if (next >= items.size()) {
+            --seen; // an empty folder looks at no entry
             continue;
         }
-        current->next();
-        ++seen;
-        QFileInfo info = current->fileInfo();
-        if (info.isSymLink()) {
+        const FolderItem &item = items.at(next++);
+        switch (item.kind) {
+        case FolderItem::Kind::Folder:
+            if (!item.name.startsWith(QLatin1Char('.')))
+                pending.append(currentFolder + QLatin1Char('/') + item.name);
+            break;
+        case FolderItem::Kind::File: {
+            // A file removed while the walk runs is no longer there to count: the listing's word
+            // is not enough, the file itself is asked.
+            const qint64 size = plainFileSize(currentFolder + QLatin1Char('/') + item.name);
+            if (size >= 0) {
+                ++counted.files;
+                counted.bytes += size;
+            }
+            break;
+        }
+        case FolderItem::Kind::Link: // counted, never followed
+        case FolderItem::Kind::Other:
             ++counted.files;
-            continue;
+            break;
         }
-        if (info.isDir()) {
-            if (!info.fileName().startsWith(QLatin1Char('.')))
-                pending.append(info.absoluteFilePath());
-            continue;
-        }
-        // A file removed while the walk runs is no longer there to count: the listing's word is
-        // not enough, the file itself is asked.
-        info.refresh();
-        if (!info.exists())
-            continue;
-        ++counted.files;
-        counted.bytes += info.size();
     }
     return done();
 }

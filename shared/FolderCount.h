@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/FolderListing.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
-
-class QDirIterator;
 
 // Counts the files below a folder and adds up their sizes, in steps, so a window stays responsive
 // over a tree of hundreds of thousands of files. Folders whose name begins with "." (a
@@ -23,7 +22,6 @@ class FolderCount
 {
 public:
     explicit FolderCount(const QString &root);
-    ~FolderCount();
     FolderCount(const FolderCount &) = delete;
     FolderCount &operator=(const FolderCount &) = delete;
 
@@ -36,7 +34,9 @@ private:
     bool openNextFolder();
 
     QStringList pending;
-    std::unique_ptr<QDirIterator> current;
+    QString currentFolder;
+    QList<FolderItem> items; // the entries of currentFolder
+    qsizetype next = 0;      // the first of them not yet looked at
     FolderCountResult counted;
 };
 
