@@ -1581,6 +1581,25 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>Tf_MoreInfo</name>
+    <message>
+        <source>Eigenschaften (erweiterte Informationen)...</source>
+        <translation>Properties (extended information)...</translation>
+    </message>
+    <message>
+        <source>Eigenschaft</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Verzeichnis anzeigen</source>
+        <translation>Show folder</translation>
+    </message>
+</context>
+<context>
     <name>Tfrm_Options</name>
     <message>
         <source>Hilfsprogramme</source>

@@ -38,11 +38,11 @@ int columnHint(const QAbstractItemView *view, int column)
 Tf_MoreInfo::Tf_MoreInfo(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("f_MoreInfo"));
-    setWindowTitle(QStringLiteral("Eigenschaften (erweiterte Informationen)..."));
+    setWindowTitle(tr("Eigenschaften (erweiterte Informationen)..."));
 
     ve = new QTableWidget(0, 2, this);
     ve->setObjectName(QStringLiteral("ve"));
-    ve->setHorizontalHeaderLabels({QStringLiteral("Eigenschaft"), QStringLiteral("Inhalt")});
+    ve->setHorizontalHeaderLabels({tr("Eigenschaft"), tr("Inhalt")});
     ve->verticalHeader()->hide();
     ve->verticalHeader()->setMinimumSectionSize(1);
     ve->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -60,7 +60,7 @@ Tf_MoreInfo::Tf_MoreInfo(QWidget *parent) : QDialog(parent)
 
     popDir = new QMenu(this);
     popDir->setObjectName(QStringLiteral("popDir"));
-    Verzeichnisanzeigen1 = popDir->addAction(QStringLiteral("Verzeichnis anzeigen"));
+    Verzeichnisanzeigen1 = popDir->addAction(tr("Verzeichnis anzeigen"));
     Verzeichnisanzeigen1->setObjectName(QStringLiteral("Verzeichnisanzeigen1"));
     connect(Verzeichnisanzeigen1, &QAction::triggered, this, &Tf_MoreInfo::Verzeichnisanzeigen1Click);
 

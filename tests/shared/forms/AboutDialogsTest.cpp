@@ -7,6 +7,7 @@
 #include "settings/ProgramValues.h"
 #include "shared/AppColors.h"
 #include "shared/forms/ColorModule.h"
+#include "tests/EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,14 @@ TEST(MoreInfo, RowsHoldKeysAndValues)
     EXPECT_TRUE(dialog.ve->item(0, 1)->flags() & Qt::ItemIsEditable);
     EXPECT_EQ(dialog.Verzeichnisanzeigen1->text(), QStringLiteral("Verzeichnis anzeigen"));
     saveShot(dialog, QStringLiteral("moreinfo"));
+
+    // In English nothing of the window stays German.
+    const EnglishTexts english;
+    Tf_MoreInfo englishDialog;
+    EXPECT_EQ(englishDialog.windowTitle(), "Properties (extended information)...");
+    EXPECT_EQ(englishDialog.ve->horizontalHeaderItem(0)->text(), "Property");
+    EXPECT_EQ(englishDialog.ve->horizontalHeaderItem(1)->text(), "Value");
+    EXPECT_EQ(englishDialog.Verzeichnisanzeigen1->text(), "Show folder");
 }
 
 TEST(MoreInfo, ShowFolderOpensTheFolderOfTheRow)
