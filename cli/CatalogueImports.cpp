@@ -54,16 +54,9 @@ Words splitWords(const QStringList &args, const QStringList &optionsWithValue)
     return words;
 }
 
-// One list of a catalogue as the program reads it: the built-in items (the first list without its
-// "LCL" sub-headings), replaced by what the list's file holds when there is one.
-struct LoadedList {
-    CatalogueTree tree;
-    QString file; // where the list is stored
-};
+} // namespace
 
-// Reads list `list` (0 to 4) of the catalogue `catalogue`; ExitOk, or the exit code after the
-// problem was told.
-int loadList(CommandContext &context, const QString &catalogue, int list, LoadedList &loaded)
+int loadList(CommandContext &context, const QString &catalogue, int list, LoadedList &loaded, const char *whenDamaged)
 {
     const QFileInfo info(catalogue);
     loaded.file = CatalogueDocument(info.absolutePath(), info.fileName(), CatalogueDocument::SavePolicy::AtClosing)
@@ -89,12 +82,15 @@ int loadList(CommandContext &context, const QString &catalogue, int list, Loaded
         }
         // What could be read of a damaged file is not written back over it.
         if (result.damaged()) {
-            reportError(context, file, result.damageText() + QStringLiteral(" (nothing added)"));
+            reportError(context, file, result.damageText() + QLatin1String(whenDamaged));
             return ExitDamaged;
         }
     }
     return ExitOk;
 }
+
+namespace
+{
 
 // The heading named by `path` ("Aktuelle Projekte\VCL", or with "/" when no heading has the path
 // as written); without a path the node the program would take: the first one, as it is selected
