@@ -3,6 +3,9 @@
 // quarn catalogue import-wuppdi ...  adds the favourites groups of the wuppdi plug-in's INI file
 // Both change nothing when the catalogue cannot be read (exit 2) or is damaged (exit 3).
 #include "cli/CatalogueImports.h"
+#include "cli/ProgramFolders.h"
+#include "settings/DataUnit.h"
+#include "shared/ToolsUnit.h"
 
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueFile.h"
@@ -139,6 +142,10 @@ QString jsonText(const QString &text)
 
 int addToCatalogue(CommandContext &context, const QStringList &args)
 {
+    // The user's own version names (section ProjectVersions) are in the program's settings file.
+    useProgramFolders();
+    startToolsUnit();
+    startDataUnit();
     const Words words =
         splitWords(args, {QStringLiteral("--list"), QStringLiteral("--under"), QStringLiteral("--framework")});
     if (!words.problem.isEmpty())

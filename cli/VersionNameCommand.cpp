@@ -1,5 +1,8 @@
 #include "cli/Commands.h"
+#include "cli/ProgramFolders.h"
 #include "cli/Report.h"
+#include "settings/DataUnit.h"
+#include "shared/ToolsUnit.h"
 
 #include "projects/VersionTables.h"
 
@@ -8,6 +11,10 @@
 
 int runVersionNameCommand(CommandContext &context)
 {
+    // The user's own version names (section ProjectVersions) are in the program's settings file.
+    useProgramFolders();
+    startToolsUnit();
+    startDataUnit();
     if (context.args.size() != 1)
         return usageError(context);
     const QString version = context.args.first();
