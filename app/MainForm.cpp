@@ -7,11 +7,13 @@
 #include "catalogue/ProjectFileSearch.h"
 #include "catalogue/ProjectLists.h"
 #include "catalogue/VersionWarning.h"
+#include "catalogue/forms/CatalogueCheckDialog.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/EntryOpener.h"
 #include "catalogue/forms/ProjectListPanel.h"
 #include "catalogue/forms/ProjectTreeView.h"
 #include "ide/CallerIde.h"
+#include "ide/IdeVersions.h"
 #include "ide/forms/FindWin.h"
 #include "ide/forms/IdeForm.h"
 #include "ide/forms/IdeMenus.h"
@@ -178,6 +180,7 @@ void TMainForm::buildMenus()
     Extras1 = menuBar()->addMenu(QStringLiteral("E&xtras"));
     Extras1->setObjectName(QStringLiteral("Extras1"));
     Optionen1 = menuAction(Extras1, "Optionen1", tr("Optionen"));
+    KatalogPruefen1 = menuAction(Extras1, "KatalogPruefen1", tr("Katalog prüfen…"));
 
     HelpMenu = menuBar()->addMenu(tr("&Hilfe"));
     HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
@@ -393,6 +396,7 @@ void TMainForm::connectCommands()
 
     connect(Optionen1, &QAction::triggered, this, &TMainForm::showOptions);
     connect(Optionen2, &QAction::triggered, this, &TMainForm::showOptions);
+    connect(KatalogPruefen1, &QAction::triggered, this, &TMainForm::showCatalogueCheck);
 
     connect(Find1, &QAction::triggered, this, &TMainForm::bnSearchInProjectsClick);
 }
@@ -429,6 +433,16 @@ void TMainForm::showOptions()
     // reads the new folder at the next start.
     if (dialog.programEndRequested())
         close();
+}
+
+void TMainForm::showCatalogueCheck()
+{
+    QStringList executables;
+    for (const QString &name : delphiVersionNameList())
+        if (const QString executable = ides->delphiExecutable(name); !executable.isEmpty())
+            executables << executable;
+    TCatalogueCheck dialog(*catalogue, executables, this);
+    dialog.exec();
 }
 
 bool TMainForm::SaveTreeData()

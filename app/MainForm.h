@@ -38,6 +38,8 @@ public:
     void showAbout();
     // "Optionen": the options dialog, then what it changed at once (double-click hints, columns).
     void showOptions();
+    // "Katalog prüfen…": the entries whose project file is missing, and where it may be now.
+    void showCatalogueCheck();
     // Find1 and the toolbar's "Suchen": the search in all projects.
     void bnSearchInProjectsClick();
     void LockClientWindowUpdate();
@@ -58,6 +60,7 @@ public:
     QAction *Wiederholen1;
     QMenu *Extras1;
     QAction *Optionen1;
+    QAction *KatalogPruefen1; // "Katalog prüfen…"
     QMenu *HelpMenu;
     QAction *HelpContentsItem; // "Hilfethemen" (F1): the help pages' overview
     QAction *HelpAboutItem;

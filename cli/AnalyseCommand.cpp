@@ -5,8 +5,11 @@
 // for the program source of the same name beside it. `--dversion` is the IDE name the caller
 // already had; the readers keep it unless the project names another.
 #include "cli/Commands.h"
+#include "cli/ProgramFolders.h"
 #include "cli/Report.h"
 #include "platform/FileProblems.h"
+#include "settings/DataUnit.h"
+#include "shared/ToolsUnit.h"
 
 #include "projects/ProjectFileFinder.h"
 #include "projects/ProjectRecognition.h"
@@ -114,6 +117,10 @@ void writeText(QTextStream &out, const Analysis &a)
 
 int runAnalyseCommand(CommandContext &context)
 {
+    // The user's own version names (section ProjectVersions) are in the program's settings file.
+    useProgramFolders();
+    startToolsUnit();
+    startDataUnit();
     QString callerVersion;
     QStringList files;
     const QStringList &args = context.args;

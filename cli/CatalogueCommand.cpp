@@ -2,6 +2,7 @@
 // quarn catalogue copy [--force] IN OUT
 //                                loads IN and saves it to OUT as the program does (with its backup)
 // quarn catalogue add ..., quarn catalogue import-wuppdi ...: see CatalogueImports.cpp
+// quarn catalogue check ...: see CatalogueCheck.cpp
 // A damaged file shows what could be read and ends with exit code 3.
 #include "catalogue/CatalogueFile.h"
 #include "cli/CatalogueImports.h"
@@ -214,6 +215,8 @@ int runCatalogueCommand(CommandContext &context)
         return addToCatalogue(context, args);
     if (action == QLatin1String("import-wuppdi"))
         return importWuppdiIntoCatalogue(context, args);
+    if (action == QLatin1String("check"))
+        return checkCatalogue(context, args);
     if (action == QLatin1String("copy")) {
         const bool force = args.removeAll(QStringLiteral("--force")) > 0;
         if (args.size() == 2)

@@ -3,6 +3,9 @@
 // quarn catalogue import-wuppdi ...  adds the favourites groups of the wuppdi plug-in's INI file
 // Both change nothing when the catalogue cannot be read (exit 2) or is damaged (exit 3).
 #include "cli/CatalogueImports.h"
+#include "cli/ProgramFolders.h"
+#include "settings/DataUnit.h"
+#include "shared/ToolsUnit.h"
 
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/CatalogueFile.h"
@@ -54,16 +57,9 @@ Words splitWords(const QStringList &args, const QStringList &optionsWithValue)
     return words;
 }
 
-// One list of a catalogue as the program reads it: the built-in items (the first list without its
-// "LCL" sub-headings), replaced by what the list's file holds when there is one.
-struct LoadedList {
-    CatalogueTree tree;
-    QString file; // where the list is stored
-};
+} // namespace
 
-// Reads list `list` (0 to 4) of the catalogue `catalogue`; ExitOk, or the exit code after the
-// problem was told.
-int loadList(CommandContext &context, const QString &catalogue, int list, LoadedList &loaded)
+int loadList(CommandContext &context, const QString &catalogue, int list, LoadedList &loaded, const char *whenDamaged)
 {
     const QFileInfo info(catalogue);
     loaded.file = CatalogueDocument(info.absolutePath(), info.fileName(), CatalogueDocument::SavePolicy::AtClosing)
@@ -89,12 +85,15 @@ int loadList(CommandContext &context, const QString &catalogue, int list, Loaded
         }
         // What could be read of a damaged file is not written back over it.
         if (result.damaged()) {
-            reportError(context, file, result.damageText() + QStringLiteral(" (nothing added)"));
+            reportError(context, file, result.damageText() + QLatin1String(whenDamaged));
             return ExitDamaged;
         }
     }
     return ExitOk;
 }
+
+namespace
+{
 
 // The heading named by `path` ("Aktuelle Projekte\VCL", or with "/" when no heading has the path
 // as written); without a path the node the program would take: the first one, as it is selected
@@ -143,6 +142,10 @@ QString jsonText(const QString &text)
 
 int addToCatalogue(CommandContext &context, const QStringList &args)
 {
+    // The user's own version names (section ProjectVersions) are in the program's settings file.
+    useProgramFolders();
+    startToolsUnit();
+    startDataUnit();
     const Words words =
         splitWords(args, {QStringLiteral("--list"), QStringLiteral("--under"), QStringLiteral("--framework")});
     if (!words.problem.isEmpty())

@@ -27,6 +27,11 @@ const Form forms[] = {
     {"catalogue", "catalogue import-wuppdi CATALOGUE INI [--under HEADING/PATH]",
      "adds the favourites groups of the wuppdi plug-in's INI file to the\n"
      "first list, their Windows paths found in the Wine prefix"},
+    {"catalogue", "catalogue check CATALOGUE [--search FOLDER]... [--apply]",
+     "the entries of the five lists whose project file is missing, with\n"
+     "the files of the same name found below each FOLDER (likeliest\n"
+     "first); --apply gives each entry with exactly one such file that\n"
+     "file and saves the lists with their backups"},
     {"version-name", "version-name VERSION", "the IDE name and update of a <ProjectVersion> value"},
     {"analyse", "analyse [--dversion NAME] FILE...",
      "what the program recognises in .dproj/.dpr/.lpr/.groupproj files:\n"

@@ -1,10 +1,5 @@
 #include "ide/IdeVersions.h"
 
-QStringList delphiVersionNameList()
-{
-    return QString(DelphiVersionNames).split(QLatin1Char(','));
-}
-
 QStringList lazarusVersionNameList()
 {
     QStringList names;

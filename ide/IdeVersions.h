@@ -1,21 +1,12 @@
 #pragma once
 
+#include "projects/DelphiVersionNames.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-
-// The Delphi IDEs the program knows, oldest first. A name's position in the list is its version
-// index: the row of the IDE everywhere, the picture index in the IDE image lists and the index into
-// DelphiRegistryKeys.
-inline constexpr int DelphiVersionCount = 28;
-
-inline constexpr QLatin1String DelphiVersionNames{
-    "Delphi 1,Delphi 2,Delphi 3,Delphi 4,Delphi 5,Delphi 6,Delphi 7,Delphi 8,Delphi 2005,Delphi 2006,"
-    "Delphi 2007,Delphi 2009,Delphi 2010,Delphi XE,Delphi XE2,Delphi XE3,Delphi XE4,Delphi XE5,Delphi XE6,"
-    "Delphi XE7,Delphi XE8,Delphi 10 Seattle,Delphi 10.1 Berlin,Delphi 10.2 Tokyo,Delphi 10.3 Rio,"
-    "Delphi 10.4 Sydney,Delphi 11 Alexandria,Delphi 12 Athens"};
 
 // The IDE's key below HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE; its value "App" names the executable.
 // BDS 13.0 never shipped, so the table goes from 12.0 straight to 14.0.
@@ -46,8 +37,6 @@ inline constexpr std::array<QLatin1String, LazarusVersionCount> CBLVersionNames{
     QLatin1String("Lazarus 2.0.6"), QLatin1String("Lazarus 2.0.8"),
 };
 
-// DelphiVersionNames split at ",".
-QStringList delphiVersionNameList();
 // CBLVersionNames as a list.
 QStringList lazarusVersionNameList();
 

@@ -72,10 +72,14 @@ void versionFromDof(const QString &dofFile, const QString &fn, const QDateTime &
         DVersion = QStringLiteral("Delphi 1");
 }
 
-// A .bdsproj file that holds one of the two option lines the program has always looked for.
+// A .bdsproj file of Delphi 2005 or 2006 (the two cannot be told apart by this line): the
+// personality's version option as those IDEs write it, with or without its type, or one of the two
+// garbled forms the program has always looked for.
 bool isDelphi2005Project(const QString &bdsprojFile)
 {
     static const QString markers[] = {
+        QStringLiteral("<Option Name=\"Version\" Type=\"String\">1.0</Option>"),
+        QStringLiteral("<Option Name=\"Version\">1.0</Option>"),
         QStringLiteral("<Option Name =Version\" Type=\"String\">1.0</Option>"),
         QStringLiteral("<Option Name =Version\">1.0</Option>"),
     };
@@ -130,9 +134,8 @@ void DetectDelphiVersion(const QString &fn, const QDateTime &fileDate, const Pro
     const QByteArrayView versionLine = dproj.lineWith("<ProjectVersion>", 0, nullptr);
     if (versionLine.isNull())
         return;
-    const QString version =
-        GetField(QLatin1Char('<'), GetField(QLatin1Char('>'), dproj.decode(versionLine), 2), 1);
-    DVersion = ProjVersionToIDE(version);
+    const QString version = GetField(QLatin1Char('<'), GetField(QLatin1Char('>'), dproj.decode(versionLine), 2), 1);
+    DVersion = NameProjectVersion(version).ide;
 
     if (DVersion == QLatin1String("Delphi 2010") && IsExcludedPackage(dproj, QStringLiteral("120.bpl")))
         DVersion = QStringLiteral("Delphi 2009");

@@ -1,8 +1,14 @@
 #include "projects/VersionTables.h"
 
+#include "platform/IniFile.h"
+#include "projects/DelphiVersionNames.h"
+#include "settings/SettingsFile.h"
+#include "shared/TextTrim.h"
+
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
 struct VersionRow {
     std::initializer_list<const char *> patterns;
@@ -39,6 +45,30 @@ const VersionRow ideRows[] = {
     {{"20.1"}, "Delphi 12 Athens"},
 };
 
+// Versions found in real project files that the rows above leave nameless. Tested the same way,
+// but only when no row above matches, so no answer of those rows changes. 12.2 is Delphi XE before
+// its first update; 14.0 to 14.3 are Delphi XE3's; 20.2 and 20.3 are Delphi 12's updates 12.2
+// and 12.3.
+const VersionRow addedIdeRows[] = {
+    {{"12.2"}, "Delphi XE"},
+    {{"14.0", "14.1", "14.2", "14.3"}, "Delphi XE3"},
+    {{"20.2", "20.3"}, "Delphi 12 Athens"},
+};
+
+template <size_t N> QString lastMatch(const VersionRow (&rows)[N], const QString &version)
+{
+    QString result;
+    for (const VersionRow &row : rows) {
+        for (const char *pattern : row.patterns) {
+            if (version.contains(QLatin1String(pattern))) {
+                result = QLatin1String(row.ide);
+                break;
+            }
+        }
+    }
+    return result;
+}
+
 struct UpdateRow {
     const char *version;
     const char *text;
@@ -56,16 +86,44 @@ const UpdateRow updateRows[] = {
 
 QString ProjVersionToIDE(const QString &version)
 {
-    QString result;
-    for (const VersionRow &row : ideRows) {
-        for (const char *pattern : row.patterns) {
-            if (version.contains(QLatin1String(pattern))) {
-                result = QLatin1String(row.ide);
-                break;
-            }
+    const QString named = lastMatch(ideRows, version);
+    return named.isEmpty() ? lastMatch(addedIdeRows, version) : named;
+}
+
+QString ProjectVersionFromSettings(const QString &version, const IniFile &settings)
+{
+    const QString section = QString::fromLatin1(ProjectVersionsSection);
+    const QString wanted = TrimControls(version);
+    if (wanted.isEmpty() || !settings.sectionExists(section))
+        return {};
+    const QStringList known = delphiVersionNameList();
+    auto knownName = [&](const QString &key) {
+        const QString name = TrimControls(settings.readString(section, key, QString()));
+        return known.contains(name) ? name : QString();
+    };
+    if (settings.valueExists(section, wanted))
+        if (const QString name = knownName(wanted); !name.isEmpty())
+            return name;
+    // Else the longest key the version begins with ("20" for every 20.x).
+    QString best, bestKey;
+    for (const QString &key : settings.keys(section)) {
+        if (key.size() <= bestKey.size() || !wanted.startsWith(key, Qt::CaseInsensitive))
+            continue;
+        if (const QString name = knownName(key); !name.isEmpty()) {
+            best = name;
+            bestKey = key;
         }
     }
-    return result;
+    return best;
+}
+
+ProjectVersionName NameProjectVersion(const QString &version)
+{
+    if (const QString ide = ProjVersionToIDE(version); !ide.isEmpty())
+        return {ide, ProjectVersionName::Source::Table};
+    if (const QString ide = ProjectVersionFromSettings(version, IniFile(SettingsFileName())); !ide.isEmpty())
+        return {ide, ProjectVersionName::Source::Settings};
+    return {};
 }
 
 QString ProjVersionToUpdateInfo(const QString &version)
@@ -74,4 +132,9 @@ QString ProjVersionToUpdateInfo(const QString &version)
         if (version == QLatin1String(row.version))
             return QLatin1String(row.text);
     return {};
+}
+
+QStringList delphiVersionNameList()
+{
+    return QString(DelphiVersionNames).split(QLatin1Char(','));
 }

@@ -416,6 +416,69 @@ It will not be overwritten.</translation>
     </message>
 </context>
 <context>
+    <name>TCatalogueCheck</name>
+    <message>
+        <source>Katalog prüfen</source>
+        <translation>Check catalogue</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Projektdatei</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Suchen in…</source>
+        <translation>&amp;Search in…</translation>
+    </message>
+    <message>
+        <source>Projektdateien suchen in</source>
+        <translation>Search for project files in</translation>
+    </message>
+    <message>
+        <source>&amp;Eindeutige auswählen</source>
+        <translation>Select &amp;unambiguous</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>(%1 weitere Dateien dieses Namens)</source>
+        <translation>(%1 more files of this name)</translation>
+    </message>
+    <message>
+        <source>Alle Projektdateien des Katalogs sind vorhanden.</source>
+        <translation>Every project file of the catalogue is present.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge mit fehlender Projektdatei, %2 mit gefundenen Dateien gleichen Namens. Wählen Sie je Eintrag eine Datei als neuen Pfad.</source>
+        <translation>%1 entries with a missing project file, %2 with files of the same name found. Choose one file per entry as its new path.</translation>
+    </message>
+    <message>
+        <source>%1 Ordner durchsucht: %2</source>
+        <translation>%1 folders searched: %2</translation>
+    </message>
+    <message>
+        <source>Die Suche endete nach %1 Ordnern; wählen Sie einen kleineren Ordner für den Rest.</source>
+        <translation>The search stopped after %1 folders; choose a smaller folder for the rest.</translation>
+    </message>
+    <message>
+        <source>%1 Ordner konnten nicht gelesen werden.</source>
+        <translation>%1 folders could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>TChild_Manager</name>
     <message>
         <source>Eigene Projekte</source>
@@ -1563,6 +1626,10 @@ It will not be overwritten.</translation>
     <message>
         <source>&amp;Hilfethemen</source>
         <translation>Help &amp;topics</translation>
+    </message>
+    <message>
+        <source>Katalog prüfen…</source>
+        <translation>Check catalogue…</translation>
     </message>
 </context>
 <context>

@@ -123,8 +123,8 @@ TEST(AnalyseCommand, DelphiProjectsOfEachGeneration)
         {"oldtools/Tools.dpr", "Delphi 5", "VCL", "", "", "Tools.dpr", "", 1, 1},
         // nothing names a version: the caller's (empty) value stays
         {"win16/Calc.dpr", "", "VCL", "", "", "Calc.dpr", "", 2, 1},
-        // the .bdsproj's option line as Delphi 2005 writes it is not one of the two markers
-        {"bds2005/Scanner.dpr", "", "VCL", "", "", "Scanner.dpr", "", 2, 1},
+        // the .bdsproj's version option line as Delphi 2005 writes it
+        {"bds2005/Scanner.dpr", "Delphi 2005", "VCL", "", "", "Scanner.dpr", "", 2, 1},
         // no ProjectVersion; VCL only from <Borland.ProjectType>VCLApplication
         {"rad2007/Reports.dproj", "Delphi 2007", "VCL", "", "", "Reports.dpr", "Reports.dproj", 3, 2},
         // 12.0 is Delphi 2010 unless the excluded packages name ...120.bpl
@@ -234,8 +234,8 @@ TEST(AnalyseCommand, VersionFromDatesPathsAndCompanionFiles)
         {"win16", "calc", "Calc.dpr", at(1997, 5, 14, 23), "Delphi 6", "Delphi 1"},
         {"win16", "calc", "Calc.dpr", at(1997, 5, 15, 0), "Delphi 6", "Delphi 6"},
         {"win16", "calc", "Calc.dpr", at(2001, 1, 1), "", ""},
-        // a .bdsproj without a marker line leaves the date rule; .dproj content over everything
-        {"bds2005", "scan", "Scanner.dpr", at(1996, 1, 10), "Delphi 7", "Delphi 1"},
+        // the .bdsproj's marker line over the date rule; .dproj content over everything
+        {"bds2005", "scan", "Scanner.dpr", at(1996, 1, 10), "Delphi 7", "Delphi 2005"},
         {"rad2007", "reports", "Reports.dproj", at(1996, 1, 10), "Delphi 7", "Delphi 2007"},
         {"athens", "dash", "Dashboard.dproj", at(1996, 1, 10), "Delphi 7", "Delphi 12 Athens"},
     };

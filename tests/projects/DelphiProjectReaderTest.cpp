@@ -64,7 +64,8 @@ TEST(DelphiProjectReader, VersionFromTheDproj)
         {"19.5", dproj("19.5"), "Delphi 11 Alexandria"},
         {"only the first ProjectVersion line", dproj("19.5", "<ProjectVersion>20.1</ProjectVersion>\r\n"),
          "Delphi 11 Alexandria"},
-        {"unknown version empties the name", dproj("20.2"), ""},
+        {"unknown version empties the name", dproj("20.0"), ""},
+        {"a version the first rows leave nameless", dproj("20.2"), "Delphi 12 Athens"},
         {"no ProjectVersion at all",
          "<Project>\r\n<PropertyGroup>\r\n<MainSource>App.dpr</MainSource>\r\n</PropertyGroup>\r\n</Project>",
          "Delphi 2007"},
@@ -124,17 +125,28 @@ TEST(DelphiProjectReader, VersionFromDofBdsprojAndDate)
         EXPECT_EQ(a.FrameWork, "VCL") << c.what;
     }
 
-    // .bdsproj beats the .dof; the .dproj beats both. Only the two marker lines the program has
-    // always looked for count; the option line as the IDE writes it names no version.
+    // .bdsproj beats the .dof; the .dproj beats both. The version option line as Delphi 2005 and
+    // 2006 write it counts, with or without its type, and so do the two garbled forms the program
+    // has always looked for; another version or another option names nothing.
     ProjectFolder folder;
     const QString fn = folder.write("P.dpr", "program P;\r\nbegin\r\nend.\r\n");
     folder.write("P.dof", "[FileVersion]\r\nVersion=7.0\r\n");
-    folder.write("P.bdsproj", "<BorlandProject>\r\n<Option Name=\"Version\">1.0</Option>\r\n");
-    EXPECT_EQ(analyse(fn).DVersion, "Delphi 7");
-    folder.write("P.bdsproj", "<BorlandProject>\r\n  <Option Name =Version\">1.0</Option>\r\n");
-    EXPECT_EQ(analyse(fn).DVersion, "Delphi 2005");
-    folder.write("P.bdsproj", "<Option Name =Version\" Type=\"String\">1.0</Option>");
-    EXPECT_EQ(analyse(fn).DVersion, "Delphi 2005");
+    const struct {
+        const char *bdsproj;
+        const char *expected;
+    } markers[] = {
+        {"<BorlandProject>\r\n\t\t\t<Option Name=\"Version\">1.0</Option>\r\n", "Delphi 2005"},
+        {"<Option Name=\"Version\" Type=\"String\">1.0</Option>", "Delphi 2005"},
+        {"<BorlandProject>\r\n  <Option Name =Version\">1.0</Option>\r\n", "Delphi 2005"},
+        {"<Option Name =Version\" Type=\"String\">1.0</Option>", "Delphi 2005"},
+        {"<Option Name=\"Version\">2.0</Option>", "Delphi 7"},
+        {"<Option Name=\"Personality\">Delphi.Personality</Option>", "Delphi 7"},
+        {"<FileVersion Name=\"Version\">1.0</FileVersion>", "Delphi 7"},
+    };
+    for (const auto &m : markers) {
+        folder.write("P.bdsproj", m.bdsproj);
+        EXPECT_EQ(analyse(fn).DVersion, QLatin1String(m.expected)) << m.bdsproj;
+    }
     folder.write("P.dproj", dproj("14.4"));
     EXPECT_EQ(analyse(fn).DVersion, "Delphi XE3");
 }

@@ -115,7 +115,7 @@ TEST_F(ProjectDialogTest, RecognisesOldDelphiAndLazarusProjects)
 TEST_F(ProjectDialogTest, UnknownVersionLeavesNoSelection)
 {
     const QString dproj =
-        folder.write("P/P.dproj", "<ProjectVersion>20.2</ProjectVersion>\r\n<MainSource>P.dpr</MainSource>\r\n");
+        folder.write("P/P.dproj", "<ProjectVersion>20.0</ProjectVersion>\r\n<MainSource>P.dpr</MainSource>\r\n");
     TF_ProjDlg dialog(ides);
     typeInto(dialog.edProjFile, dproj);
     QTest::mouseClick(dialog.bnAuto, Qt::LeftButton);
