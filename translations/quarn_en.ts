@@ -1560,6 +1560,10 @@ It will not be overwritten.</translation>
         <source>&amp;Hilfethemen</source>
         <translation>Help &amp;topics</translation>
     </message>
+    <message>
+        <source>Diese Dateien können nicht in den Katalog aufgenommen werden (nicht gefunden oder keine Projektdatei):</source>
+        <translation>These files cannot be added to the catalogue (not found or not a project file):</translation>
+    </message>
 </context>
 <context>
     <name>Tf_About</name>
