@@ -17,8 +17,9 @@ inline constexpr quint64 OpenFilesKind = 10024;
 // The files among the arguments (arguments[0] is the program file), in their order and each once:
 // nothing in SlaveMode; otherwise every argument that is a "file:" address, names an existing file,
 // or names a project file (.dpr .dproj .lpr .lpi .groupproj) of this machine's form that may be
-// missing, so its absence can be told. Relative names are taken from `workingFolder`. A Lazarus project (.lpi) stands for
-// its program source (.lpr) beside it, which is what the catalogue keeps, when there is one.
+// missing, so its absence can be told. Relative names are taken from `workingFolder`. A Lazarus
+// project (.lpi) stands for its program source (.lpr) beside it, which is what the catalogue keeps,
+// when there is one.
 // Other arguments (a text for an add-in's instance) are no files.
 QStringList FileArguments(const QStringList &arguments, const QString &workingFolder);
 
