@@ -2,6 +2,7 @@
 
 #include "app/CatalogueQuestions.h"
 #include "app/Directories.h"
+#include "app/OpenFiles.h"
 #include "app/StartUp.h"
 #include "catalogue/CatalogueDocument.h"
 #include "catalogue/ProjectFileSearch.h"
@@ -17,6 +18,7 @@
 #include "ide/forms/FindWin.h"
 #include "ide/forms/IdeForm.h"
 #include "ide/forms/IdeMenus.h"
+#include "importing/ImportCandidates.h"
 #include "importing/forms/CatalogueImports.h"
 #include "options/forms/OptionsDialog.h"
 #include "platform/Platform.h"
@@ -37,8 +39,10 @@
 #include "shared/forms/WinPos.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,6 +50,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -460,14 +465,74 @@ void TMainForm::catalogueNotSaved(const QString &file, const QString &reason)
                                               QDir::toNativeSeparators(file) + QStringLiteral("\n") + reason);
 }
 
+void TMainForm::openFiles(const QStringList &files)
+{
+    pendingFiles += files;
+    if (!pendingFilesTimer) {
+        pendingFilesTimer = new QTimer(this);
+        pendingFilesTimer->setSingleShot(true);
+        connect(pendingFilesTimer, &QTimer::timeout, this, &TMainForm::openPendingFiles);
+    }
+    pendingFilesTimer->start(0);
+}
+
+void TMainForm::openPendingFiles()
+{
+    if (pendingFiles.isEmpty() || closing)
+        return;
+    // A dialog is open (perhaps the entry dialog of files before): look again shortly.
+    if (openingFiles || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        pendingFilesTimer->start(250);
+        return;
+    }
+    openingFiles = true;
+    QStringList files;
+    for (const QString &file : std::as_const(pendingFiles))
+        if (!files.contains(file))
+            files << file;
+    pendingFiles.clear();
+
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    showCatalogueView();
+    QStringList taken;
+    QStringList refused;
+    for (const QString &file : std::as_const(files)) {
+        const bool known = IsProjectSourceFile(file) || IsGroupFile(file) || IsDocumentFile(file);
+        (known && QFileInfo(file).isFile() ? taken : refused) << file;
+    }
+    if (!refused.isEmpty()) {
+        QStringList shown;
+        for (const QString &file : std::as_const(refused))
+            shown << QDir::toNativeSeparators(file);
+        Platform::current().dialogs().showMessage(
+            tr("Diese Dateien können nicht in den Katalog aufgenommen werden (nicht gefunden oder keine "
+               "Projektdatei):") +
+            QStringLiteral("\n") + shown.join(QLatin1Char('\n')));
+    }
+    if (!taken.isEmpty())
+        imports->filesDropped(Child_Manager->ActivTV(), taken, nullptr);
+    openingFiles = false;
+    if (!pendingFiles.isEmpty())
+        pendingFilesTimer->start(0);
+}
+
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (firstShown)
         return;
     firstShown = true;
+    // Files handed over by another instance; taken before the class makes the window findable.
+    const QPointer<TMainForm> self(this);
+    Platform::current().windowSystem().receiveData(winId(), [self](quint64 kind, const QByteArray &data, WindowHandle) {
+        if (self && kind == OpenFilesKind)
+            self->openFiles(DecodeFileList(data));
+    });
     // Other instances and the IDE add-in find this window by its class.
-    Platform::current().windowSystem().setWindowClass(winId(), QStringLiteral("quarn-manager"), objectName());
+    Platform::current().windowSystem().setWindowClass(winId(), QLatin1String(ProgramWindowInstance), objectName());
     if (program().SlaveMode)
         Platform::current().windowSystem().hideFromTaskbar(winId());
     Child_Manager->firstShow();

@@ -44,6 +44,10 @@ public:
     void bnSearchInProjectsClick();
     void LockClientWindowUpdate();
     void UnlockClientWindowUpdate();
+    // Project files opened from the desktop or handed over by another instance: each goes through
+    // the entry dialog below the selected heading, as dropped files do. Taken from the event loop
+    // once no dialog is open, so files that arrive meanwhile wait their turn.
+    void openFiles(const QStringList &files);
 
     // Main menu.
     QMenu *Datei1;
@@ -122,6 +126,7 @@ private:
     void openProjectLoadedInDelphi();
     void createIdeManager();
     void catalogueNotSaved(const QString &file, const QString &reason);
+    void openPendingFiles();
 
     IdeMenus *ides = nullptr;
     CatalogueDocument *catalogue = nullptr;
@@ -132,5 +137,8 @@ private:
     int warningPicture = 0;
     QTimer *TimerOpenSpecial = nullptr;
     bool closing = false;
+    QStringList pendingFiles;
+    QTimer *pendingFilesTimer = nullptr;
+    bool openingFiles = false;
     QList<CatalogueDocument::LoadProblem> loadProblems; // told once the window is on screen
 };

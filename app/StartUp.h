@@ -29,6 +29,8 @@ QString applicationTitle(const CommandLine &commandLine);
 
 // Title and window class of the main window of a SlaveMode instance, which a normal start looks for.
 inline constexpr const char *SlaveWindowClass = "TMainForm";
+// The first part of the main window's WM_CLASS, the same in every mode.
+inline constexpr const char *ProgramWindowInstance = "quarn-manager";
 inline constexpr const char *SlaveTitlePrefix = "QuarnPlugIn Slave ";
 inline constexpr quint32 HandOffMessage = 7024; // WM_USER + 6000
 inline constexpr quint32 HandOffWParam = 9999;

@@ -1,6 +1,7 @@
 #include "app/CommandLineHelp.h"
 #include "app/DarkStyle.h"
 #include "app/MainForm.h"
+#include "app/OpenFiles.h"
 #include "app/StartUp.h"
 #include "platform/Platform.h"
 #include "platform/linux/DesktopDialogs.h"
@@ -10,12 +11,13 @@
 #include "settings/ProgramValues.h"
 #include "settings/Settings.h"
 #include "settings/SettingsKeys.h"
-#include "shared/ProgramPictures.h"
 #include "shared/HelpPages.h"
+#include "shared/ProgramPictures.h"
 #include "shared/ToolsUnit.h"
 #include "shared/forms/ColorModule.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -41,8 +43,13 @@ int main(int argc, char **argv)
     program().SlaveMode = commandLine.slaveMode();
     toolsUnit().HelpFileName = helpFileNameFor(QString());
 
+    // Files named on the command line go to an instance that runs already, which adds them; when
+    // none takes them, this instance does.
+    const QStringList files = FileArguments(QApplication::arguments(), QDir::currentPath());
+    if (!files.isEmpty() && HandOffFiles(Platform::current().windowSystem(), files))
+        return 0;
     // A normal start while an IDE add-in's instance runs hands its argument over and ends.
-    if (!program().SlaveMode && handOffToSlaveInstance(commandLine))
+    if (!program().SlaveMode && files.isEmpty() && handOffToSlaveInstance(commandLine))
         return 0;
 
     if (readSetting(SettingsKeys::UseDarkDesign))
@@ -62,5 +69,7 @@ int main(int argc, char **argv)
     ColorModule();
     TMainForm mainForm;
     mainForm.show();
+    if (!files.isEmpty())
+        mainForm.openFiles(files);
     return app.exec();
 }

@@ -26,6 +26,7 @@ int runIdeCommand(CommandContext &context);
 int runIdeToolsCommand(CommandContext &context);
 int runOpenCommand(CommandContext &context);
 int runWindowsCommand(CommandContext &context);
+int runHandOverCommand(CommandContext &context);
 int runSearchCommand(CommandContext &context);
 int runFormToTextCommand(CommandContext &context);
 int runFilesCommand(CommandContext &context);

@@ -99,6 +99,10 @@ const Form forms[] = {
      "what the About box and the directories dialog show: the version,\n"
      "the build's day, compiler and Qt, the IDE it runs for and the\n"
      "program's folders and files, each present or not"},
+    {"hand-over", "hand-over FILE...",
+     "hands project files to the Quarn Manager running on this display,\n"
+     "which asks for each in its entry dialog as \"quarn-manager FILE...\"\n"
+     "does; starts none: exit 2 when none runs or it does not answer"},
     {"help-page", "help-page [--language de|en] [TOPIC]",
      "the help page the program opens for TOPIC (\"Optionen.htm\") in the\n"
      "language (default de); without TOPIC every page of the language"},

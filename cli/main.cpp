@@ -17,16 +17,23 @@ struct Command {
 };
 
 const Command commands[] = {
-    {"catalogue", runCatalogueCommand}, {"version-name", runVersionNameCommand},
-    {"analyse", runAnalyseCommand},     {"ides", runIdesCommand},
-    {"ide", runIdeCommand},             {"ide-tools", runIdeToolsCommand},
-    {"open", runOpenCommand},           {"windows", runWindowsCommand},
-    {"search", runSearchCommand},       {"form-to-text", runFormToTextCommand},
-    {"files", runFilesCommand},         {"details", runDetailsCommand},
+    {"catalogue", runCatalogueCommand},
+    {"version-name", runVersionNameCommand},
+    {"analyse", runAnalyseCommand},
+    {"ides", runIdesCommand},
+    {"ide", runIdeCommand},
+    {"ide-tools", runIdeToolsCommand},
+    {"open", runOpenCommand},
+    {"windows", runWindowsCommand},
+    {"search", runSearchCommand},
+    {"form-to-text", runFormToTextCommand},
+    {"files", runFilesCommand},
+    {"details", runDetailsCommand},
     {"export-settings", runExportSettingsCommand},
     {"thumbnails", runThumbnailsCommand},
     {"about", runAboutCommand},
     {"help-page", runHelpPageCommand},
+    {"hand-over", runHandOverCommand},
 };
 
 bool isHelp(const QString &arg)

@@ -51,4 +51,12 @@ public:
     virtual bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) = 0;
     // Keeps the window off the taskbar and the pager (a window another program embeds).
     virtual bool hideFromTaskbar(WindowHandle window) = 0;
+
+    // What sendData() delivers: the kind, the bytes and the sending window.
+    using DataReceiver = std::function<void(quint64 kind, const QByteArray &data, WindowHandle sender)>;
+    // Takes the data sent to `window`, one of this program's own windows: each message is answered
+    // "handled" as it arrives and handed to `receiver` from the event loop afterwards, so the
+    // receiver may open dialogs. A later call for the same window replaces the receiver. False
+    // where the window system cannot deliver data to this program.
+    virtual bool receiveData(WindowHandle, DataReceiver) { return false; }
 };

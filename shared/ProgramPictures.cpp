@@ -568,13 +568,20 @@ QImage programPicture(ProgramPicture picture, int size)
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    paintProgramPicture(painter, picture, size);
+    painter.end();
+    return image;
+}
+
+void paintProgramPicture(QPainter &painter, ProgramPicture picture, int size)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(size / 32.0, size / 32.0);
     drawPicture(painter, picture);
-    painter.end();
-    return image;
+    painter.restore();
 }
 
 namespace

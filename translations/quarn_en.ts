@@ -1104,15 +1104,15 @@ It will not be overwritten.</translation>
     <message numerus="yes">
         <source>Sollen %n Datei(en) endgültig gelöscht werden?</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Delete %n file permanently?</numerusform>
+            <numerusform>Delete %n files permanently?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Sollen %n Datei(en) in den Papierkorb verschoben werden?</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>Move %n file to the trash?</numerusform>
+            <numerusform>Move %n files to the trash?</numerusform>
         </translation>
     </message>
     <message>
@@ -1630,6 +1630,10 @@ It will not be overwritten.</translation>
     <message>
         <source>Katalog prüfen…</source>
         <translation>Check catalogue…</translation>
+    </message>
+    <message>
+        <source>Diese Dateien können nicht in den Katalog aufgenommen werden (nicht gefunden oder keine Projektdatei):</source>
+        <translation>These files cannot be added to the catalogue (not found or not a project file):</translation>
     </message>
 </context>
 <context>

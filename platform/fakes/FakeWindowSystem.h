@@ -2,6 +2,8 @@
 
 #include "platform/WindowSystem.h"
 
+#include <QHash>
+
 // A scripted list of top-level windows; activations, texts, data and class changes are recorded.
 class FakeWindowSystem final : public WindowSystem
 {
@@ -50,12 +52,22 @@ public:
         posted.append({window, message, wParam, text});
         return window == 0 || isWindow(window);
     }
-    // Recorded; a listed window handles it unless it is in `unanswering`.
+    // Recorded; a listed window handles it unless it is in `unanswering`. A window with a receiver
+    // (receiveData) gets the data at once.
     bool sendData(WindowHandle window, quint64 kind, const QByteArray &data, WindowHandle sender = 0) override
     {
         sent.append({window, kind, data, sender});
-        return isWindow(window) && !unanswering.contains(window);
+        const bool handled = isWindow(window) && !unanswering.contains(window);
+        if (handled && receivers.contains(window))
+            receivers.value(window)(kind, data, sender);
+        return handled;
     }
+    bool receiveData(WindowHandle window, DataReceiver receiver) override
+    {
+        receivers.insert(window, std::move(receiver));
+        return true;
+    }
+    QHash<WindowHandle, DataReceiver> receivers;
     // Recorded; a listed window takes the class, so a later search finds it by that class.
     bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override
     {

@@ -1,7 +1,10 @@
 #include "platform/x11/X11WindowSystem.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QSysInfo>
 
 #include <xcb/xcb.h>
@@ -121,6 +124,10 @@ X11WindowSystem::X11WindowSystem(const QByteArray &displayName)
     }
     connection = opened;
     root = screens.data->root;
+    // Each connection's resource ids start at a base no other connection has while it is open, so
+    // a property named after it is this sender's alone.
+    copyDataPropertyName =
+        QByteArray(CopyDataAtomName) + '_' + QByteArray::number(xcb_get_setup(connection)->resource_id_base, 16);
 
     const std::pair<quint32 *, const char *> wanted[] = {
         {&atoms.utf8String, "UTF8_STRING"},
@@ -137,6 +144,7 @@ X11WindowSystem::X11WindowSystem(const QByteArray &displayName)
         {&atoms.wmState, "WM_STATE"},
         {&atoms.quarnMessage, MessageAtomName},
         {&atoms.quarnCopyData, CopyDataAtomName},
+        {&atoms.quarnCopyDataProperty, copyDataPropertyName.constData()},
     };
     std::vector<xcb_intern_atom_cookie_t> cookies;
     for (const auto &entry : wanted)
@@ -149,10 +157,79 @@ X11WindowSystem::X11WindowSystem(const QByteArray &displayName)
     }
 }
 
+// Takes the data messages that arrive at the program's own windows through the toolkit's
+// connection: the client that created a window is the one that gets messages sent to it.
+class X11WindowSystem::DataFilter final : public QAbstractNativeEventFilter
+{
+public:
+    explicit DataFilter(X11WindowSystem &owner) : owner(owner) {}
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *announcement = reinterpret_cast<const xcb_client_message_event_t *>(event);
+        if (announcement->format != 32 || announcement->type != owner.atoms.quarnCopyData)
+            return false;
+        const auto receiver = receivers.constFind(announcement->window);
+        if (receiver == receivers.cend())
+            return false;
+        const quint32 *data = announcement->data.data32;
+        const std::optional<QByteArray> bytes = owner.takeData(announcement->window, data[3], data[2]);
+        // A sender that gave up has deleted its bytes: nothing to hand on.
+        if (!bytes)
+            return true;
+        // Handed on once this event is done, so the receiver may open windows of its own.
+        const quint64 kind = quint64(data[0]) | (quint64(data[1]) << 32);
+        const WindowHandle sender = data[4];
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [take = receiver.value(), kind, bytes = *bytes, sender] { take(kind, bytes, sender); },
+            Qt::QueuedConnection);
+        return true;
+    }
+
+    QHash<quint32, DataReceiver> receivers;
+
+private:
+    X11WindowSystem &owner;
+};
+
 X11WindowSystem::~X11WindowSystem()
 {
+    if (dataFilter && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(dataFilter.get());
     if (connection)
         xcb_disconnect(connection);
+}
+
+bool X11WindowSystem::receiveData(WindowHandle window, DataReceiver receiver)
+{
+    if (!isConnected() || window == 0 || window > 0xFFFFFFFFu || !receiver || !QCoreApplication::instance())
+        return false;
+    if (!dataFilter) {
+        dataFilter = std::make_unique<DataFilter>(*this);
+        QCoreApplication::instance()->installNativeEventFilter(dataFilter.get());
+    }
+    dataFilter->receivers.insert(quint32(window), std::move(receiver));
+    return true;
+}
+
+std::optional<QByteArray> X11WindowSystem::takeData(quint32 window, quint32 property, quint32 count) const
+{
+    if (!isConnected())
+        return std::nullopt;
+    // Reading with delete is the answer "handled" the sender waits for.
+    const Owned<xcb_get_property_reply_t> reply = takeProperty(
+        connection, xcb_get_property(connection, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, (count + 3) / 4));
+    const std::optional<QByteArray> bytes = propertyBytes(reply.get(), 0, 8);
+    xcb_flush(connection);
+    if (!bytes)
+        return std::nullopt;
+    return bytes->left(count);
 }
 
 bool X11WindowSystem::isConnected() const
@@ -475,15 +552,15 @@ bool X11WindowSystem::sendData(WindowHandle window, quint64 kind, const QByteArr
         return false;
     bool handled = false;
     if (succeeded(connection,
-                  xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, target, atoms.quarnCopyData,
+                  xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, target, atoms.quarnCopyDataProperty,
                                               atoms.quarnCopyData, 8, quint32(data.size()), data.constData()))) {
         const quint32 announcement[5] = {quint32(kind & 0xFFFFFFFFu), quint32(kind >> 32), quint32(data.size()),
-                                         atoms.quarnCopyData, quint32(sender)};
+                                         atoms.quarnCopyDataProperty, quint32(sender)};
         handled = sendClientMessage(target, atoms.quarnCopyData, announcement) &&
-                  waitForPropertyDeletion(target, atoms.quarnCopyData);
+                  waitForPropertyDeletion(target, atoms.quarnCopyDataProperty);
         // Nobody took it in time: a receiver that wakes up later finds nothing rather than stale data.
         if (!handled)
-            succeeded(connection, xcb_delete_property_checked(connection, target, atoms.quarnCopyData));
+            succeeded(connection, xcb_delete_property_checked(connection, target, atoms.quarnCopyDataProperty));
     }
     const quint32 none = XCB_EVENT_MASK_NO_EVENT;
     succeeded(connection, xcb_change_window_attributes_checked(connection, target, XCB_CW_EVENT_MASK, &none));

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+#include <memory>
+#include <optional>
+
 struct xcb_connection_t;
 
 // Top-level windows and messages between programs on an X11 display, over a connection of its own
@@ -37,14 +40,15 @@ struct xcb_connection_t;
 // sendData() wire format, the counterpart of WM_COPYDATA (modelled on ICCCM selection transfers).
 // The receiver is the client that created the target window, for instance an IDE add-in:
 //   1. The sender selects PropertyChange and StructureNotify on the target window, then stores the
-//      bytes as the property "_QUARN_COPYDATA" (type "_QUARN_COPYDATA", format 8) on it, replacing
-//      an earlier value.
+//      bytes as a property of its own on it: "_QUARN_COPYDATA_" followed by its connection's
+//      resource-id base in hexadecimal (type "_QUARN_COPYDATA", format 8), replacing an earlier
+//      value. Senders that run at the same time so never overwrite each other's bytes.
 //   2. It sends a ClientMessage to the window as postText() does:
 //        message_type = the atom "_QUARN_COPYDATA"
 //        data32[0]    = kind, low 32 bits  (WM_COPYDATA's dwData)
 //        data32[1]    = kind, high 32 bits
 //        data32[2]    = byte count          (cbData)
-//        data32[3]    = the property's atom ("_QUARN_COPYDATA")
+//        data32[3]    = the property's atom (the sender's "_QUARN_COPYDATA_...")
 //        data32[4]    = the sender's window (WM_COPYDATA's wParam); 0 when none was given
 //   3. The receiver reads the property data32[3] of the event's window with delete = True (any type,
 //      offset 0, a length of at least (count + 3) / 4 units), and does so also for a kind it does
@@ -54,7 +58,9 @@ struct xcb_connection_t;
 //      window destroyed meanwhile, or no deletion in time, gives false; in the second case the sender
 //      deletes the property itself, so a receiver that reads it late finds none (type None) and
 //      must ignore the message.
-// One transfer to a window at a time: a second sender would replace the first one's bytes.
+// receiveData() is the receiving end for the program's own windows: it watches the toolkit's
+// events for the announcement, reads the bytes with delete on this object's connection, and hands
+// them on from the event loop.
 class X11WindowSystem final : public WindowSystem
 {
 public:
@@ -77,6 +83,8 @@ public:
     // `sender` must be an X11 window id (32 bits) or 0.
     bool sendData(WindowHandle window, quint64 kind, const QByteArray &data, WindowHandle sender = 0) override;
     bool setWindowClass(WindowHandle window, const QString &instanceName, const QString &className) override;
+    // Needs the toolkit's X11 connection (QT_QPA_PLATFORM xcb); `window` is one of its windows.
+    bool receiveData(WindowHandle window, DataReceiver receiver) override;
     // With a window manager, asks it (EWMH _NET_WM_STATE, action add) for _NET_WM_STATE_SKIP_TASKBAR and
     // _NET_WM_STATE_SKIP_PAGER; without one there is no taskbar and nothing is done.
     bool hideFromTaskbar(WindowHandle window) override;
@@ -101,7 +109,9 @@ private:
         quint32 wmState = 0;
         quint32 quarnMessage = 0;
         quint32 quarnCopyData = 0;
+        quint32 quarnCopyDataProperty = 0; // this connection's own, see sendData()
     };
+    class DataFilter;
 
     bool windowManagerRunning() const;
     QList<quint32> windowsFromClientList() const;
@@ -111,9 +121,13 @@ private:
     bool sendClientMessage(quint32 window, quint32 type, const quint32 (&data)[5]) const;
     quint32 textAtom(const QString &text) const;
     bool waitForPropertyDeletion(quint32 window, quint32 property) const;
+    // The first `count` bytes of the window's property, read with delete; nullopt when it is gone.
+    std::optional<QByteArray> takeData(quint32 window, quint32 property, quint32 count) const;
 
     xcb_connection_t *connection = nullptr;
     quint32 root = 0;
     Atoms atoms;
     int dataTimeoutMs = DefaultDataMessageTimeout;
+    QByteArray copyDataPropertyName;
+    std::unique_ptr<DataFilter> dataFilter;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -108,6 +110,45 @@ protected:
         for (const TopLevelWindow &window : windows)
             lines << QStringLiteral("\"%1\" class \"%2\"").arg(window.title, window.className);
         return lines.join(QStringLiteral(", "));
+    }
+
+    // Waits for the entry dialogs of `process` one after another and closes each as a window
+    // manager's close button does; the number seen, up to `wanted`.
+    int closeEntryDialogs(QProcess &process, int wanted)
+    {
+        const xcb_atom_t protocols = client->atom("WM_PROTOCOLS");
+        const xcb_atom_t deleteWindow = client->atom("WM_DELETE_WINDOW");
+        int seen = 0;
+        while (seen < wanted) {
+            WindowHandle dialog = 0;
+            const bool shown = waitUntil([&] {
+                for (const TopLevelWindow &window : visibleWindowsOf(process))
+                    if (window.title.startsWith(QStringLiteral("Projekt hinzufügen zu: ")))
+                        dialog = window.handle;
+                return dialog != 0;
+            });
+            if (!shown)
+                break;
+            ++seen;
+            xcb_client_message_event_t close{};
+            close.response_type = XCB_CLIENT_MESSAGE;
+            close.format = 32;
+            close.window = xcb_window_t(dialog);
+            close.type = protocols;
+            close.data.data32[0] = deleteWindow;
+            close.data.data32[1] = XCB_CURRENT_TIME;
+            xcb_send_event(client->connection, 0, close.window, XCB_EVENT_MASK_NO_EVENT,
+                           reinterpret_cast<const char *>(&close));
+            client->sync();
+            if (!waitUntil([&] {
+                    for (const TopLevelWindow &window : visibleWindowsOf(process))
+                        if (window.handle == dialog)
+                            return false;
+                    return true;
+                }))
+                break;
+        }
+        return seen;
     }
 
     QTemporaryDir home;
@@ -222,6 +263,43 @@ TEST_F(HandOffTest, RealSlaveInstanceTakesOverNormalStartsOnly)
     ASSERT_TRUE(waitUntil([&] { return !visibleWindowsOf(second).isEmpty(); })) << second.readAll().toStdString();
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(second.state(), QProcess::Running);
+}
+
+TEST_F(HandOffTest, FilesGoToTheRunningInstanceAndNoneIsLostWhenTwoAskAtOnce)
+{
+    QDir projects(home.path());
+    ASSERT_TRUE(projects.mkpath(QStringLiteral("a")) && projects.mkpath(QStringLiteral("b")));
+    const QString source = QStringLiteral(QUARN_FIXTURES "/projects/generations/xe2/Orders.dpr");
+    const QString alpha = home.path() + QStringLiteral("/a/Alpha.dpr");
+    const QString beta = home.path() + QStringLiteral("/b/Beta.dpr");
+    ASSERT_TRUE(QFile::copy(source, alpha) && QFile::copy(source, beta));
+
+    QProcess &running = startProgram({});
+    ASSERT_TRUE(waitUntil([&] { return !visibleWindowsOf(running).isEmpty(); })) << running.readAll().toStdString();
+
+    // Two starts at the same moment, one file each: both hand over and end without a window.
+    QProcess &first = startProgram({alpha});
+    QProcess &second = startProgram({beta});
+    EXPECT_EQ(endOf(first), 0) << first.readAll().toStdString();
+    EXPECT_EQ(endOf(second), 0) << second.readAll().toStdString();
+
+    // The running instance asks for each file in turn.
+    EXPECT_EQ(closeEntryDialogs(running, 2), 2) << running.readAll().toStdString();
+    EXPECT_EQ(running.state(), QProcess::Running);
+}
+
+TEST_F(HandOffTest, WithoutARunningInstanceTheFilesOpenInANewWindow)
+{
+    const QString file = home.path() + QStringLiteral("/Alpha.dpr");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUARN_FIXTURES "/projects/generations/xe2/Orders.dpr"), file));
+    QProcess &program = startProgram({file});
+    ASSERT_TRUE(waitUntil([&] {
+        for (const TopLevelWindow &window : visibleWindowsOf(program))
+            if (window.className == QLatin1String("TMainForm"))
+                return true;
+        return false;
+    })) << program.readAll().toStdString();
+    EXPECT_EQ(closeEntryDialogs(program, 1), 1) << program.readAll().toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "../catalogue/forms/CatalogueViewFixture.h"
 
 #include "app/MainForm.h"
+#include "app/OpenFiles.h"
 #include "catalogue/CatalogueFile.h"
 #include "catalogue/forms/ChildManager.h"
 #include "catalogue/forms/EntryInfoPage.h"
@@ -436,4 +437,41 @@ TEST_F(MainFormTest, MovingTheDataFolderAloneEndsTheProgramWithThisRunsCatalogue
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(storedPaths().contains("Archiv\\Vor dem Umzug"));
     EXPECT_EQ(ReadSettingString("Optionen", "MyProgDatapath", ""), target);
+}
+
+TEST_F(MainFormTest, HandedOverFilesGoThroughTheEntryDialogBelowTheSelectedHeadingOneAfterAnother)
+{
+    const QString generations = QStringLiteral(QUARN_FIXTURES "/projects/generations/");
+    auto form = start();
+    select(*form, "Archiv\\VCL");
+    FakeWindowSystem &windows = fake.windows();
+    windows.windows << TopLevelWindow{form->winId(), form->windowTitle(), "TMainForm", true, {}, "quarn-manager"};
+    const auto handOver = [&](const QStringList &files) {
+        return windows.sendData(form->winId(), OpenFilesKind, EncodeFileList(files));
+    };
+
+    // While the first dialog is open a second instance hands over another file: it waits its turn.
+    QStringList titles;
+    answerNext<TF_ProjDlg>([&](TF_ProjDlg *dialog) {
+        ASSERT_NE(dialog, nullptr);
+        titles << dialog->windowTitle();
+        EXPECT_TRUE(handOver({generations + "athens/Dashboard.dproj"}));
+        fillNextEntryDialog(generations + "athens/Dashboard.dproj", "Armaturen", QString(), &titles.emplaceBack());
+        dialog->edProjName->setText("Bestellungen");
+        dialog->bnOK->click();
+    });
+    EXPECT_TRUE(handOver({generations + "xe2/Orders.dpr", "/nicht/da/Gone.dproj"}));
+    const auto below = [&] {
+        QStringList names;
+        if (const CatalogueNode *heading = FindNodeByPath(form->childManager()->projectLists().TVProj(), "Archiv\\VCL"))
+            for (int row = 0; row < heading->childCount(); ++row)
+                names << heading->child(row)->text();
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return below().size() == 2; }, 10000)) << below().join(", ").toStdString();
+    EXPECT_EQ(below(), QStringList({"Bestellungen", "Armaturen"}));
+    EXPECT_EQ(titles, QStringList({"Projekt hinzufügen zu: Archiv\\VCL", "Projekt hinzufügen zu: Archiv\\VCL"}));
+    // The file that is not there is told, not dropped in silence.
+    ASSERT_EQ(fake.dialogs().shownTexts.size(), 1);
+    EXPECT_TRUE(fake.dialogs().shownTexts.first().endsWith("\n/nicht/da/Gone.dproj"));
 }

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QSet>
 #include <QSysInfo>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -360,7 +363,9 @@ TEST_F(X11WindowSystemTest, DataMessageIsHandedOverAsAPropertyTheReceiverDeletes
     EXPECT_EQ(announcement.data.data32[0], 10023u);
     EXPECT_EQ(announcement.data.data32[1], 0u);
     EXPECT_EQ(announcement.data.data32[2], quint32(path.size()));
-    EXPECT_EQ(client->atomName(announcement.data.data32[3]), QByteArray(X11WindowSystem::CopyDataAtomName));
+    // The bytes lie in a property of the sender's own ("_QUARN_COPYDATA_" and its connection's id base).
+    EXPECT_TRUE(
+        client->atomName(announcement.data.data32[3]).startsWith(QByteArray(X11WindowSystem::CopyDataAtomName) + '_'));
     EXPECT_EQ(announcement.data.data32[4], senderWindow);
 
     // Nobody takes it: not handled, the wait ends, and nothing is left for a late reader.
@@ -373,6 +378,52 @@ TEST_F(X11WindowSystemTest, DataMessageIsHandedOverAsAPropertyTheReceiverDeletes
     EXPECT_TRUE(client->property(receiverWindow, announcement.data.data32[3]).isEmpty());
     // A sender beyond X11's window ids is refused before anything is sent.
     EXPECT_FALSE(windows->sendData(receiverWindow, 10023, path, 0x100000000ULL));
+}
+
+TEST_F(X11WindowSystemTest, SendersAtTheSameMomentEachDeliverTheirOwnBytes)
+{
+    const xcb_window_t receiverWindow = client->createWindow();
+    client->sync();
+    const QList<QByteArray> payloads = {QByteArray("/p/Alpha.dpr"), QByteArray("/p/Beta.dpr"),
+                                        QByteArray("/p/Gamma.dpr")};
+
+    // Every sender writes its bytes before the receiver reads any, the worst order there is.
+    QList<QByteArray> received;
+    QList<xcb_atom_t> properties;
+    std::thread receiver([&] {
+        const xcb_atom_t type = client->atom(X11WindowSystem::CopyDataAtomName);
+        client->waitForEvent(
+            [&](const xcb_generic_event_t &event) {
+                if ((event.response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+                    return false;
+                xcb_client_message_event_t announcement;
+                std::memcpy(&announcement, &event, sizeof announcement);
+                if (announcement.type == type)
+                    properties << announcement.data.data32[3];
+                return properties.size() == payloads.size();
+            },
+            10000);
+        for (xcb_atom_t property : properties)
+            received << client->property(receiverWindow, property, true);
+        client->sync();
+    });
+    std::vector<std::unique_ptr<X11WindowSystem>> senders;
+    for (qsizetype i = 0; i < payloads.size(); ++i)
+        senders.push_back(std::make_unique<X11WindowSystem>(server->displayName()));
+    QList<bool> handled(payloads.size(), false);
+    std::vector<std::thread> sending;
+    for (qsizetype i = 0; i < payloads.size(); ++i)
+        sending.emplace_back([&, i] { handled[i] = senders[size_t(i)]->sendData(receiverWindow, 10024, payloads[i]); });
+    for (std::thread &each : sending)
+        each.join();
+    receiver.join();
+
+    EXPECT_EQ(handled, QList<bool>(payloads.size(), true));
+    ASSERT_EQ(properties.size(), payloads.size());
+    EXPECT_EQ(QSet<xcb_atom_t>(properties.cbegin(), properties.cend()).size(), payloads.size());
+    QList<QByteArray> sorted = received;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, payloads);
 }
 
 TEST_F(X11WindowSystemTest, ActivateWindowMapsAndAsksTheWindowManagerToActivate)

@@ -38,10 +38,12 @@ QList<Message> readTs(const QString &fileName)
         else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             message.finished = type.isEmpty();
-            message.translation = xml.readElementText();
+            // A plural text keeps its forms in child elements; all of them count.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             messages << message;
         }
     }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return messages;
 }
 
