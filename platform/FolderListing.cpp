@@ -9,22 +9,35 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+
+namespace
+{
+
+// Calls `take(dir, entry)` for each entry of the folder but "." and ".."; false when the folder
+// cannot be read.
+template <typename Take> bool eachEntry(const QByteArray &folder, Take take)
+{
+    DIR *dir = opendir(folder.constData());
+    if (!dir)
+        return false;
+    while (const dirent *entry = readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        take(dir, *entry);
+    }
+    closedir(dir);
+    return true;
+}
+
+} // namespace
 #endif
 
 QStringList folderEntryNames(const QString &folder)
 {
     QStringList names;
 #ifdef Q_OS_UNIX
-    DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = readdir(dir)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        names << QFile::decodeName(name);
-    }
-    closedir(dir);
+    eachEntry(QFile::encodeName(folder), [&](DIR *, const dirent &entry) { names << QFile::decodeName(entry.d_name); });
     std::sort(names.begin(), names.end());
 #else
     names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -37,23 +50,16 @@ QList<FolderEntry> folderEntries(const QString &folder)
     QList<FolderEntry> entries;
 #ifdef Q_OS_UNIX
     const QByteArray base = QFile::encodeName(folder);
-    DIR *dir = opendir(base.constData());
-    if (!dir)
-        return entries;
-    while (const dirent *entry = readdir(dir)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+    eachEntry(base, [&](DIR *, const dirent &entry) {
+        bool isFolder = entry.d_type == DT_DIR;
+        if (entry.d_type == DT_UNKNOWN || entry.d_type == DT_LNK) {
             // Only these need a look at the entry itself; most file systems tell the kind at once.
             struct stat info;
-            const QByteArray path = base + '/' + name;
+            const QByteArray path = base + '/' + entry.d_name;
             isFolder = stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
         }
-        entries.append({QFile::decodeName(name), isFolder});
-    }
-    closedir(dir);
+        entries.append({QFile::decodeName(entry.d_name), isFolder});
+    });
 #else
     const QFileInfoList infos = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -67,22 +73,13 @@ QList<FolderItem> folderItems(const QString &folder, bool *readable)
 {
     QList<FolderItem> items;
 #ifdef Q_OS_UNIX
-    const QByteArray base = QFile::encodeName(folder);
-    DIR *dir = opendir(base.constData());
-    *readable = dir != nullptr;
-    if (!dir)
-        return items;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent *entry = readdir(dir)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
-        unsigned char type = entry->d_type;
+    *readable = eachEntry(QFile::encodeName(folder), [&](DIR *dir, const dirent &entry) {
+        unsigned char type = entry.d_type;
         if (type == DT_UNKNOWN) {
             // Only some file systems leave the kind open; then the entry itself is asked.
             struct stat info;
-            if (fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
-                continue; // removed since the listing began
+            if (fstatat(::dirfd(dir), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                return; // removed since the listing began
             type = S_ISDIR(info.st_mode)   ? DT_DIR
                    : S_ISLNK(info.st_mode) ? DT_LNK
                    : S_ISREG(info.st_mode) ? DT_REG
@@ -92,9 +89,8 @@ QList<FolderItem> folderItems(const QString &folder, bool *readable)
                                       : type == DT_LNK ? FolderItem::Kind::Link
                                       : type == DT_REG ? FolderItem::Kind::File
                                                        : FolderItem::Kind::Other;
-        items.append({QFile::decodeName(name), kind});
-    }
-    closedir(dir);
+        items.append({QFile::decodeName(entry.d_name), kind});
+    });
 #else
     const QDir listed(folder);
     *readable = listed.isReadable();
