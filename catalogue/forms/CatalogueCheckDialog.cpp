@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -213,6 +214,18 @@ int TCatalogueCheck::applyChoices()
         return 0;
     if (!document.perform(tr("Katalog prüfen"), RelocationChanges(relocations)))
         return 0;
+    // The entries still missing keep the files found for them, so a second choice needs no new search.
+    QHash<const CatalogueNode *, MissingProject> before;
+    for (const MissingProject &entry : std::as_const(missing))
+        before.insert(entry.node, entry);
     check();
+    for (MissingProject &entry : missing) {
+        const auto old = before.constFind(entry.node);
+        if (old != before.cend() && old->projFile == entry.projFile) {
+            entry.candidates = old->candidates;
+            entry.candidatesFound = old->candidatesFound;
+        }
+    }
+    fill();
     return int(relocations.size());
 }
