@@ -13,3 +13,12 @@ inline QString TrimControls(const QString &text)
         --to;
     return (from == 0 && to == text.size()) ? text : text.mid(from, to - from);
 }
+
+// A control's caption as it reads on screen: the mnemonic markers gone, "&&" a single "&".
+inline QString withoutMnemonic(QString caption)
+{
+    caption.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}

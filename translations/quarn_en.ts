@@ -999,6 +999,14 @@ It will not be overwritten.</translation>
         <source>Alles a&amp;bbrechen</source>
         <translation>Cancel a&amp;ll</translation>
     </message>
+    <message>
+        <source>Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr</source>
+        <translation>Project files (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr</translation>
+    </message>
+    <message>
+        <source>Exe- oder Icon-Dateien|*.exe;*.ico</source>
+        <translation>Exe or icon files|*.exe;*.ico</translation>
+    </message>
 </context>
 <context>
     <name>TFrameInput</name>
@@ -1919,6 +1927,10 @@ ATTENTION: a change will only occur after program start (!).</translation>
     <message>
         <source>Standardmäßig werden im Projekt Manager alle 5 Spalten angezeigt, um dort Ihre Projekte zu verwalten. Wollen Sie die Spalten reduzieren, können Sie hier eine geringere Anzahl der Spalten  wählen, so haben Sie z.B. mehr Platz um die Spalten breiter anzeigen zu lassen.</source>
         <translation>By default, Project Manager displays all 5 columns to manage your projects. If you want to reduce the number of columns, you can choose a smaller number of columns here. So you have more space to make the columns wider.</translation>
+    </message>
+    <message>
+        <source>Programme|*|EXE-Dateien|*.EXE|Alle Dateien|*.*</source>
+        <translation>Programs|*|EXE files|*.EXE|All files|*.*</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "settings/ProgramValues.h"
 #include "shared/FileTools.h"
 #include "shared/PathTools.h"
+#include "shared/TextTrim.h"
 #include "shared/icons/FileIcons.h"
 #include "shared/icons/IconResources.h"
 
@@ -28,9 +29,6 @@ namespace
 {
 
 constexpr int PictureSize = 32;
-
-const QString ProjectFilter = QStringLiteral("Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr");
-const QString PictureFilter = QStringLiteral("Exe- oder Icon-Dateien|*.exe;*.ico");
 
 void copyItems(QComboBox *from, QComboBox *to)
 {
@@ -239,7 +237,9 @@ void TF_ProjDlg::bnOpenPrClick()
         startFolder = ParentDir(startFolder);
     if (!QFileInfo(startFolder).isDir())
         startFolder.clear();
-    const QString chosen = Platform::current().dialogs().chooseFile(bnOpenPr->text(), startFolder, ProjectFilter);
+    const QString chosen =
+        Platform::current().dialogs().chooseFile(withoutMnemonic(bnOpenPr->text()), startFolder,
+                                                 tr("Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr"));
     if (chosen.isEmpty())
         return;
     edProjFile->setText(chosen);
@@ -253,7 +253,8 @@ void TF_ProjDlg::bnSelectIconClick()
     QString startFolder = ExtractFilePath(edProjFile->text());
     if (!QFileInfo(startFolder).isDir())
         startFolder.clear();
-    const QString chosen = Platform::current().dialogs().chooseFile(bnSelectIcon->text(), startFolder, PictureFilter);
+    const QString chosen = Platform::current().dialogs().chooseFile(withoutMnemonic(bnSelectIcon->text()), startFolder,
+                                                                    tr("Exe- oder Icon-Dateien|*.exe;*.ico"));
     if (chosen.isEmpty() || !QFileInfo(chosen).isFile())
         return;
     const QString lower = chosen.toLower();

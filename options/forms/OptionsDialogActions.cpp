@@ -69,7 +69,7 @@ void Tfrm_Options::chooseProgram(QLineEdit *field)
     // A program here has no extension; the Windows filter serves programs run through Wine.
     const QString chosen =
         Platform::current().dialogs().chooseFile(tr("Programm auswählen"), QFileInfo(field->text()).path(),
-                                                 QStringLiteral("Programme|*|EXE-Dateien|*.EXE|Alle Dateien|*.*"));
+                                                 tr("Programme|*|EXE-Dateien|*.EXE|Alle Dateien|*.*"));
     if (!chosen.isEmpty())
         field->setText(QDir::toNativeSeparators(chosen));
 }

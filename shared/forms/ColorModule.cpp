@@ -1,6 +1,7 @@
 #include "shared/forms/ColorModule.h"
 
 #include "shared/AppColors.h"
+#include "shared/TextTrim.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -67,14 +68,6 @@ QPair<QString, QString> captionAndShortcut(const QString &text)
     if (tab < 0)
         return {text, QString()};
     return {text.left(tab), text.mid(tab + 1)};
-}
-
-QString withoutMnemonic(QString caption)
-{
-    caption.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return caption;
 }
 
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)

@@ -10,6 +10,8 @@
 #include "tests/Printing.h"
 #include "tests/ide/IdeManagerPrefix.h"
 
+#include "shared/TextTrim.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -285,11 +287,6 @@ QStringList fileNames(const TFrame_FileBox &frame)
     for (int i = 0; i < frame.Files->count(); ++i)
         names << frame.Files->item(i)->text();
     return names;
-}
-
-QString withoutMnemonic(QString text)
-{
-    return text.replace("&&", "\x01").remove('&').replace('\x01', '&');
 }
 
 } // namespace

@@ -136,8 +136,9 @@ TEST_F(ProjectDialogTest, ChoosingFilesAndTheOtherButtons)
     QTest::mouseClick(dialog.bnOpenPr, Qt::LeftButton);
     EXPECT_EQ(dialog.edProjFile->text(), dproj);
     EXPECT_EQ(dialog.edProjName->text(), "Tool");
-    EXPECT_EQ(dialog.DVersion, "Delphi 12 Athens");    // the recognition ran
-    EXPECT_EQ(fake.dialogs().startFolders.last(), ""); // nothing typed yet: no start folder
+    EXPECT_EQ(dialog.DVersion, "Delphi 12 Athens");                   // the recognition ran
+    EXPECT_EQ(fake.dialogs().startFolders.last(), "");                // nothing typed yet: no start folder
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Projekt wählen..."); // the button's text, no mnemonic mark
     EXPECT_EQ(fake.dialogs().fileFilters.last(), "Projektdateien (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr");
 
     // A project file in a folder that is gone: the picker starts in the folder above it.
@@ -151,6 +152,7 @@ TEST_F(ProjectDialogTest, ChoosingFilesAndTheOtherButtons)
     QTest::mouseClick(dialog.bnSelectIcon, Qt::LeftButton);
     EXPECT_EQ(dialog.picture().size(), QSize(20, 20));
     EXPECT_EQ(fake.dialogs().startFolders.last(), QFileInfo(dproj).path() + "/"); // the project's folder
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Icon auswählen...");
     EXPECT_FALSE(dialog.Image1->pixmap().isNull());
 
     // A file that is no picture leaves the picture and says so.
@@ -185,6 +187,9 @@ TEST_F(ProjectDialogTest, EnglishTexts)
     EXPECT_EQ(dialog.bnCancel->text(), "&Cancel");
     EXPECT_EQ(dialog.bnHelp->text(), "&Help");
     EXPECT_EQ(dialog.bnCancelAll->text(), "Cancel a&ll");
+    QTest::mouseClick(dialog.bnOpenPr, Qt::LeftButton); // the file picker speaks English too
+    EXPECT_EQ(fake.dialogs().shownTexts.last(), "Select Project...");
+    EXPECT_EQ(fake.dialogs().fileFilters.last(), "Project files (*.dpr, *.dproj, *.lpr)|*.dpr;*.dproj;*.lpr");
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
     QStringList texts;
     for (const QLabel *label : labels)
