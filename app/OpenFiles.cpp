@@ -89,7 +89,11 @@ WindowHandle FindRunningInstance(const WindowSystem &windows)
 
 bool HandOffFiles(WindowSystem &windows, const QStringList &files)
 {
-    const WindowHandle target = FindRunningInstance(windows);
+    return HandOffFilesTo(windows, FindRunningInstance(windows), files);
+}
+
+bool HandOffFilesTo(WindowSystem &windows, WindowHandle target, const QStringList &files)
+{
     if (target == 0 || !windows.sendData(target, OpenFilesKind, EncodeFileList(files)))
         return false;
     windows.activateWindow(target);

@@ -34,3 +34,5 @@ WindowHandle FindRunningInstance(const WindowSystem &windows);
 // Hands the files to a running instance and brings it to the front. True when one took them; false
 // when there is none or it did not answer in time (then this process opens them itself).
 bool HandOffFiles(WindowSystem &windows, const QStringList &files);
+// The same to an instance already found (0: none).
+bool HandOffFilesTo(WindowSystem &windows, WindowHandle target, const QStringList &files);

@@ -25,7 +25,7 @@ int runHandOverCommand(CommandContext &context)
 
     const std::unique_ptr<WindowSystem> windows = makeHostWindowSystem();
     const WindowHandle target = FindRunningInstance(*windows);
-    const bool taken = target != 0 && HandOffFiles(*windows, files);
+    const bool taken = HandOffFilesTo(*windows, target, files);
     if (context.json) {
         context.out << QJsonDocument(QJsonObject{{QStringLiteral("files"), QJsonArray::fromStringList(files)},
                                                  {QStringLiteral("window"),
