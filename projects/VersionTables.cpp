@@ -5,7 +5,12 @@
 #include "settings/SettingsFile.h"
 #include "shared/TextTrim.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMutex>
+
 #include <initializer_list>
+#include <optional>
 
 namespace
 {
@@ -82,6 +87,30 @@ const UpdateRow updateRows[] = {
     {"18.3", " ( Update 1 )"},      {"18.2", " ( First Release )"},
 };
 
+// The settings file as last read, read again only when it changed: projects are named by the
+// thousand during an import. A copy, which shares the read lines, so no other thread's reading
+// can replace it while it is used.
+IniFile currentSettings()
+{
+    static QMutex guard;
+    static std::optional<IniFile> settings;
+    static QString readPath;
+    static QDateTime readModified;
+    static qint64 readSize = -1;
+    const QMutexLocker lock(&guard);
+    const QString path = SettingsFileName();
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
+    const qint64 size = file.exists() ? file.size() : -1;
+    if (!settings || path != readPath || modified != readModified || size != readSize) {
+        settings.emplace(path);
+        readPath = path;
+        readModified = modified;
+        readSize = size;
+    }
+    return *settings;
+}
+
 } // namespace
 
 QString ProjVersionToIDE(const QString &version)
@@ -121,7 +150,7 @@ ProjectVersionName NameProjectVersion(const QString &version)
 {
     if (const QString ide = ProjVersionToIDE(version); !ide.isEmpty())
         return {ide, ProjectVersionName::Source::Table};
-    if (const QString ide = ProjectVersionFromSettings(version, IniFile(SettingsFileName())); !ide.isEmpty())
+    if (const QString ide = ProjectVersionFromSettings(version, currentSettings()); !ide.isEmpty())
         return {ide, ProjectVersionName::Source::Settings};
     return {};
 }
